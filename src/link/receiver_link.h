@@ -1,0 +1,49 @@
+// Discovery of the receiver among the HID interfaces, and the link that holds the opened one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "hid_bus.h"
+#include "program_end.h"
+
+namespace starbridge::link {
+
+inline constexpr std::uint16_t ReceiverVendorId = 0x1241;
+inline constexpr std::uint16_t ReceiverProductId = 0xE000;
+// Interfaces are examined at indexes 0..59 of the bus's order and no further.
+inline constexpr int InterfaceScanLimit = 60;
+// Report buffers are never shorter than a report on the wire.
+inline constexpr int MinReportLength = 8;
+
+class ReceiverLink {
+public:
+    ReceiverLink(HidBus& bus, EndProgramFn end);
+
+    // Finds and opens the first interface, in bus order, that carries the receiver's IDs and
+    // opens. Returns true; when there is none it ends the program. The handle of the previous
+    // discovery is released once the new one is open.
+    bool FindTheHid();
+    // Takes the report lengths of the opened interface (at least 8 each).
+    void ReadCapabilities();
+
+    HidChannel* channel() const { return channel_.get(); }
+    const std::string& path() const { return found_.path; }
+    std::uint16_t vendorId() const { return found_.vendorId; }
+    std::uint16_t productId() const { return found_.productId; }
+    int inputReportLength() const { return inputLength_; }
+    int outputReportLength() const { return outputLength_; }
+
+    const EndProgramFn& endProgram() const { return end_; }
+
+private:
+    HidBus& bus_;
+    EndProgramFn end_;
+    std::unique_ptr<HidChannel> channel_;
+    HidInterface found_;
+    int inputLength_ = 0;
+    int outputLength_ = 0;
+};
+
+}  // namespace starbridge::link

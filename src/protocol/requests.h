@@ -1,0 +1,62 @@
+// The catalogue of requests the program sends, each built in place in the command buffer.
+//
+// The receiver understands three commands (ReadMemory, WriteMemory, LearnCode); every request is
+// one of them at an address of the memory map. A request sets byte 0, the opcode and the operand
+// bytes of its command and nothing else, so bytes it leaves alone keep the previous command's
+// values. The start/stop entry relies on that.
+#pragma once
+
+#include <string>
+
+#include "report.h"
+
+namespace starbridge::request {
+
+enum Opcode : Byte {
+    ReadMemoryOpcode = 0xFE,
+    WriteMemoryOpcode = 0xFF,
+    LearnCodeOpcode = 0xFC,
+};
+
+// Width byte of WriteMemory: 0 stores both data bytes, 1 or 255 only the first.
+inline constexpr Byte BothBytes = 0;
+inline constexpr Byte FirstByteOnly = 1;
+inline constexpr Byte FirstByteOnlyImport = 255;  // what the settings import sends
+
+// Count byte of the code reads: 7 for display and export, 1 for the duplicate search.
+inline constexpr Byte CodeReadCount = 7;
+inline constexpr Byte CodeSearchCount = 1;
+
+// The three commands.
+void ReadMemory(Report& r, int first, int last, Byte count);
+void WriteMemory(Report& r, int address, Byte first, Byte second, Byte width);
+void LearnCode(Report& r, KeyIndex k);
+
+// Reads.
+void ProbeRead(Report& r);
+void ReadCustomerCode(Report& r, KeyIndex k, Byte count = CodeReadCount);
+void ReadDataCode(Report& r, KeyIndex k, Byte count = CodeReadCount);
+void ReadModeSwitchMark(Report& r, KeyIndex k);
+void ReadFunctionEntry(Report& r, KeyIndex k, ModeIndex m);
+void ReadCommandChar(Report& r, KeyIndex k, ModeIndex m, int i);
+void ReadModeTarget(Report& r, KeyIndex k, ModeIndex m);
+// A bulk read of `length` bytes (2, 4 or 7) starting at `address`.
+void ReadBlock(Report& r, int address, int length);
+
+// Writes.
+void WriteCustomerCode(Report& r, KeyIndex k, Byte code, Byte width = FirstByteOnly);
+void WriteDataCode(Report& r, KeyIndex k, Byte code, Byte width = FirstByteOnly);
+void WritePowerKey(Report& r, Byte customerCode, Byte dataCode);
+void WriteFunctionEntry(Report& r, KeyIndex k, ModeIndex m, Byte kind, Byte code);
+// Sets bytes 1 to 4 only: the code byte and the width stay as the previous command left them.
+void WriteStartStopEntry(Report& r, KeyIndex k, ModeIndex m);
+void WriteModeSwitchMark(Report& r, KeyIndex k);
+// Targets of modes 2*pair and 2*pair + 1, pair = 0..3.
+void WriteModeTargets(Report& r, KeyIndex k, int pair, Byte evenTarget, Byte oddTarget);
+void WriteCommandChar(Report& r, KeyIndex k, ModeIndex m, int i, Byte stored);
+void WriteBlock(Report& r, int address, Byte first, Byte second);
+
+// A one-line reading of a command for logs, e.g. "05 fe 00 40 00 41 02 00 (read 64..65, count 2)".
+std::string Describe(const Report& r);
+
+}  // namespace starbridge::request
