@@ -35,6 +35,12 @@ public:
 
     // The whole reply buffer, as long as the interface's input report (at least 8).
     const std::vector<Byte>& replyBuffer() const { return reply_; }
+    // The last output report buffer, as long as the interface's output report (at least 8).
+    const std::vector<Byte>& outputBuffer() const { return out_; }
+
+    // Sees every report that goes out and every reply that comes in (for a debug log).
+    enum class TraceDirection { Out, In };
+    void setTrace(std::function<void(TraceDirection, const Report&)> trace) { trace_ = std::move(trace); }
 
 private:
     void FailSilent();
@@ -47,6 +53,8 @@ private:
     Report command_{};
     Report reply8_{};
     std::vector<Byte> reply_ = std::vector<Byte>(MinReportLength);
+    std::vector<Byte> out_ = std::vector<Byte>(MinReportLength);
+    std::function<void(TraceDirection, const Report&)> trace_;
 };
 
 }  // namespace starbridge::link

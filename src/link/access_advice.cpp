@@ -1,0 +1,13 @@
+#include "access_advice.h"
+
+namespace starbridge::link {
+
+std::string PermissionAdvice(const std::string& devicePath)
+{
+    return "已找到接收器 " + devicePath +
+           "，但当前用户没有读写权限。请安装 udev 规则 70-starbridge.rules"
+           "（复制到 /etc/udev/rules.d/），执行 sudo udevadm control --reload-rules，"
+           "然后重新插拔接收器。";
+}
+
+}  // namespace starbridge::link

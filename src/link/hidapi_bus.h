@@ -1,0 +1,17 @@
+// The HID interfaces of the system, through hidapi (hidraw on Linux).
+#pragma once
+
+#include "hid_bus.h"
+
+namespace starbridge::link {
+
+class HidapiBus : public HidBus {
+public:
+    HidapiBus();
+    // Lists every interface in hidapi's order; opens none. Report lengths come from the
+    // interface's report descriptor where the system exposes it.
+    std::vector<HidInterface> List() override;
+    OpenResult Open(const HidInterface& which) override;
+};
+
+}  // namespace starbridge::link

@@ -1,0 +1,50 @@
+#include "socket_channel.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace starbridge::link {
+
+SocketChannel::~SocketChannel() { ::close(fd_); }
+
+IoStatus SocketChannel::Await(short events, std::chrono::milliseconds limit)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd p{fd_, events, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (n > 0) {
+            if (p.revents & events)
+                return IoStatus::Done;
+            return IoStatus::Failed;  // hung up or in error, with nothing to deliver
+        }
+        if (n == 0)
+            return IoStatus::TimedOut;
+        if (errno != EINTR)
+            return IoStatus::Failed;
+    }
+}
+
+IoStatus SocketChannel::Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit)
+{
+    const IoStatus ready = Await(POLLOUT, limit);
+    if (ready != IoStatus::Done)
+        return ready;
+    const ssize_t sent = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    return sent == static_cast<ssize_t>(size) ? IoStatus::Done : IoStatus::Failed;
+}
+
+IoStatus SocketChannel::Read(Byte* into, std::size_t size, std::chrono::milliseconds limit)
+{
+    const IoStatus ready = Await(POLLIN, limit);
+    if (ready != IoStatus::Done)
+        return ready;
+    const ssize_t got = ::recv(fd_, into, size, MSG_DONTWAIT);
+    return got > 0 ? IoStatus::Done : IoStatus::Failed;  // 0: the receiver closed the socket
+}
+
+}  // namespace starbridge::link
