@@ -85,6 +85,9 @@ void ReportExchange::AwaitReport()
         if (betweenSlices_)
             betweenSlices_();
     }
+    // Once more, so that what the user did during the last slice is dropped too.
+    if (betweenSlices_)
+        betweenSlices_();
     FinishRead();
 }
 

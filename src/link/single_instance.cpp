@@ -1,0 +1,23 @@
+#include "single_instance.h"
+
+#include <QString>
+
+namespace starbridge::link {
+
+SingleInstance::SingleInstance(const std::string& folder)
+{
+    if (!folder.empty())
+        lock_ = std::make_unique<QLockFile>(QString::fromStdString(folder + "/instance.lock"));
+}
+
+bool SingleInstance::TryAcquire()
+{
+    // Without a private folder there is nowhere safe to keep the lock; letting the program
+    // run beats refusing to start over a missing runtime folder.
+    if (!lock_)
+        return true;
+    // A lock left by a copy that crashed names a process that no longer runs and is taken over.
+    return lock_->tryLock(0);
+}
+
+}  // namespace starbridge::link

@@ -1,0 +1,21 @@
+// One copy of starbridge per user: a lock file in the user's private runtime folder.
+#pragma once
+
+#include <QLockFile>
+#include <memory>
+#include <string>
+
+namespace starbridge::link {
+
+class SingleInstance {
+public:
+    // `folder` is a folder private to the user; the lock is held until this object goes.
+    explicit SingleInstance(const std::string& folder);
+    // True when no other copy holds the lock; this copy then holds it.
+    bool TryAcquire();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+}  // namespace starbridge::link

@@ -1,0 +1,82 @@
+// starbridge: configures the infrared receiver's memory from the desktop.
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QTranslator>
+#include <memory>
+
+#include "blocked_wait.h"
+#include "form1.h"
+#include "link/production_bus.h"
+#include "link/report_exchange.h"
+#include "link/runtime_folder.h"
+#include "link/startup.h"
+#include "program_ending.h"
+#include "prompts.h"
+#include "protocol/requests.h"
+
+Q_LOGGING_CATEGORY(reportLog, "starbridge.reports", QtWarningMsg)
+
+namespace {
+
+using namespace starbridge;
+
+void SpeakChinese(QApplication& app, QTranslator& translator)
+{
+    // Standard buttons and file dialogs come from the toolkit's own Chinese translation.
+    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&translator);
+    QFont font(QStringList{QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
+                           QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSize(9);
+    app.setFont(font);
+}
+
+std::unique_ptr<ui::Prompts> MakePrompts()
+{
+    // End-to-end tests cannot click a message box in another process; they ask for a record.
+    const QString record = qEnvironmentVariable("STARBRIDGE_TEST_PROMPTS");
+    if (!record.isEmpty())
+        return std::make_unique<ui::RecordingPrompts>(record);
+    return std::make_unique<ui::DialogPrompts>();
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("starbridge"));
+    app.setApplicationDisplayName(ui::ApplicationTitle);
+    QTranslator translator;
+    SpeakChinese(app, translator);
+
+    const std::unique_ptr<ui::Prompts> prompts = MakePrompts();
+    const link::EndProgramFn end = ui::ShowMessageAndExit(*prompts);
+
+    link::ProductionBus bus(link::UserRuntimeFolder());
+    link::ReceiverLink receiver(bus, end);
+    ui::BlockedWait wait;
+    link::ReportExchange exchange(receiver, [&wait] { wait.Pump(); });
+    exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
+        qCDebug(reportLog).noquote() << (direction == link::ReportExchange::TraceDirection::Out ? "->" : "<-")
+                                     << QString::fromStdString(request::Describe(report));
+    });
+
+    ui::Form1 window;
+    link::RunStartupProbe(exchange);
+    link::SingleInstance instance(link::StarbridgeRuntimeFolder());
+    link::RequireSingleInstance(instance, end);
+
+    CentreOnScreen(window);
+    window.show();
+    return app.exec();
+}
