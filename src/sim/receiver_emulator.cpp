@@ -27,9 +27,18 @@ std::optional<Report> ReceiverEmulator::Handle(const Report& command)
     default:
         break;
     }
+    // Nothing of this reply is used; the noise mode fills it to show up code that looks at it.
     Report reply{};
     reply[0] = CommandReportId;
+    if (noise_)
+        FillWithNoise(reply, 1);
     return reply;
+}
+
+void ReceiverEmulator::FillWithNoise(Report& reply, int from)
+{
+    for (int j = from; j < static_cast<int>(ReportSize); ++j)
+        reply[static_cast<std::size_t>(j)] = static_cast<Byte>(random_());
 }
 
 Report ReceiverEmulator::Read(const Report& command)
@@ -69,6 +78,8 @@ std::optional<Report> ReceiverEmulator::Press(const LearnedCode& code)
     reply[1] = code.customer;
     reply[2] = code.data;
     reply[3] = code.flag;
+    if (noise_)
+        FillWithNoise(reply, 4);
     return reply;
 }
 

@@ -39,13 +39,15 @@ public:
     Memory& memory() { return memory_; }
     const Memory& memory() const { return memory_; }
 
-    // Fill reply bytes a read did not ask for with noise instead of zeros.
+    // Fill the reply bytes that a command does not use with noise: those beyond what a read
+    // asked for, all of a write's, and those after the code of a learn reply.
     void setNoise(bool on) { noise_ = on; }
 
 private:
     Report Read(const Report& command);
     void Write(const Report& command);
     Byte At(int address) const;
+    void FillWithNoise(Report& reply, int from);
 
     Memory memory_;
     bool learning_ = false;

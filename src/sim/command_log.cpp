@@ -1,0 +1,25 @@
+#include "command_log.h"
+
+#include <cerrno>
+
+#include "protocol/requests.h"
+#include "sim_error.h"
+
+namespace starbridge::sim {
+
+CommandLog::CommandLog(const std::string& path) : file_(std::fopen(path.c_str(), "ae")), path_(path)
+{
+    if (!file_)
+        throw SimError(SystemErrorText("cannot open the log file " + path, errno));
+}
+
+void CommandLog::Record(const Report& command)
+{
+    if (!file_)
+        return;
+    const std::string line = request::Describe(command) + "\n";
+    if (std::fputs(line.c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0)
+        throw SimError(SystemErrorText("cannot write the log file " + path_, errno));
+}
+
+}  // namespace starbridge::sim

@@ -1,0 +1,98 @@
+// starbridge-sim: serves a virtual receiver, or presses a remote key at a running one.
+#include <QCoreApplication>
+
+#include <signal.h>
+#include <sys/signalfd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <variant>
+
+#include "link/runtime_folder.h"
+#include "sim_command_line.h"
+#include "sim_error.h"
+#include "sim_folders.h"
+#include "virtual_receiver_server.h"
+
+namespace {
+
+using namespace starbridge;
+using namespace starbridge::sim;
+
+constexpr int ExitDone = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitBadArguments = 2;
+
+// SIGINT and SIGTERM arrive as readable data on a descriptor, so the server loop ends normally
+// and its sockets are removed on the way out.
+UniqueFd StopSignals()
+{
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    if (sigprocmask(SIG_BLOCK, &stop, nullptr) != 0)
+        throw SimError(SystemErrorText("cannot take over SIGINT and SIGTERM", errno));
+    UniqueFd fd(signalfd(-1, &stop, SFD_CLOEXEC | SFD_NONBLOCK));
+    if (!fd)
+        throw SimError(SystemErrorText("cannot take over SIGINT and SIGTERM", errno));
+    return fd;
+}
+
+int Serve(const ServeCommand& serve)
+{
+    const UniqueFd stop = StopSignals();
+    VirtualReceiverServer server(serve.settings, link::UserRuntimeFolder());
+    std::printf("starbridge-sim: serving %s, memory file %s\n", server.socketPath().c_str(),
+                server.memoryFilePath().c_str());
+    std::fflush(stdout);
+    server.Run(stop.get());
+    return ExitDone;
+}
+
+int Press(const PressCommand& press)
+{
+    const std::string control = PlacesFor(link::UserRuntimeFolder(), press.receiver).controlSocket;
+    switch (SendPress(control, press.press)) {
+    case PressResult::Answered:
+        return ExitDone;
+    case PressResult::NotLearning:
+        std::fprintf(stderr, "starbridge-sim: the receiver had no learn command waiting; the key press is lost\n");
+        return ExitFailed;
+    case PressResult::NotRunning:
+        std::fprintf(stderr, "starbridge-sim: no receiver '%s' is being served (no %s)\n",
+                     press.receiver.name.c_str(), control.c_str());
+        return ExitFailed;
+    case PressResult::Failed:
+        break;
+    }
+    std::fprintf(stderr, "starbridge-sim: the receiver did not take the key press (%s)\n", control.c_str());
+    return ExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("starbridge-sim");
+    const SimCommand command = ParseSimCommandLine(QCoreApplication::arguments());
+
+    if (const auto* bad = std::get_if<BadArguments>(&command)) {
+        std::fprintf(stderr, "starbridge-sim: %s\nTry 'starbridge-sim --help' for the options.\n",
+                     bad->message.c_str());
+        return ExitBadArguments;
+    }
+    if (const auto* text = std::get_if<ShowText>(&command)) {
+        std::fputs(text->text.c_str(), stdout);
+        return ExitDone;
+    }
+    try {
+        if (const auto* serve = std::get_if<ServeCommand>(&command))
+            return Serve(*serve);
+        return Press(std::get<PressCommand>(command));
+    } catch (const SimError& error) {
+        std::fprintf(stderr, "starbridge-sim: %s\n", error.what());
+        return ExitFailed;
+    }
+}

@@ -1,0 +1,100 @@
+#include "memory_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "sim_error.h"
+
+namespace starbridge::sim {
+
+namespace {
+
+bool WriteAll(int fd, const Byte* data, std::size_t size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, data, size, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+// Written under another name and renamed into place, so that an interrupted creation never
+// leaves a short file that the next start would refuse.
+void CreateBlank(const std::string& path)
+{
+    const std::string temporary = path + ".new";
+    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd)
+        throw SimError(SystemErrorText("cannot create the memory file " + temporary, errno));
+    Memory blank;
+    blank.fill(0xFF);
+    if (!WriteAll(fd.get(), blank.data(), blank.size(), 0) || ::fsync(fd.get()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw SimError(SystemErrorText("cannot write the memory file " + temporary, error));
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw SimError(SystemErrorText("cannot create the memory file " + path, error));
+    }
+}
+
+}  // namespace
+
+MemoryFile::MemoryFile(const std::string& path, Memory& memory) : path_(path)
+{
+    fd_ = UniqueFd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd_ && errno == ENOENT) {
+        CreateBlank(path);
+        fd_ = UniqueFd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    }
+    if (!fd_)
+        throw SimError(SystemErrorText("cannot open the memory file " + path, errno));
+
+    struct stat st {};
+    if (::fstat(fd_.get(), &st) != 0)
+        throw SimError(SystemErrorText("cannot inspect the memory file " + path, errno));
+    if (!S_ISREG(st.st_mode))
+        throw SimError("the memory file " + path + " is not a regular file");
+    if (st.st_size != memory::Size)
+        throw SimError("the memory file " + path + " has " + std::to_string(st.st_size) +
+                       " bytes; a receiver memory file has exactly " + std::to_string(memory::Size) +
+                       " (remove it to start with a new receiver)");
+
+    std::size_t loaded = 0;
+    while (loaded < memory.size()) {
+        const ssize_t got = ::pread(fd_.get(), memory.data() + loaded, memory.size() - loaded,
+                                    static_cast<off_t>(loaded));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw SimError(SystemErrorText("cannot read the memory file " + path, got < 0 ? errno : EIO));
+        loaded += static_cast<std::size_t>(got);
+    }
+}
+
+void MemoryFile::Store(const Memory& memory, int address, int count)
+{
+    const int first = std::max(address, 0);
+    const int end = std::min(address + count, memory::Size);
+    if (first >= end)
+        return;
+    if (!WriteAll(fd_.get(), memory.data() + first, static_cast<std::size_t>(end - first), first))
+        throw SimError(SystemErrorText("cannot write the memory file " + path_, errno));
+}
+
+}  // namespace starbridge::sim

@@ -1,0 +1,145 @@
+#include "packet_socket.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "sim_error.h"
+
+namespace starbridge::sim {
+
+namespace {
+
+// Longer than any report, so that an oversized packet is seen as such rather than cut to size.
+constexpr std::size_t LargestPacket = 256;
+
+bool FillAddress(sockaddr_un& address, const std::string& path)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+UniqueFd NewPacketSocket()
+{
+    return UniqueFd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+}
+
+// Anything at `path` must be a socket nobody serves any more, or nothing at all.
+void CheckFreeToServe(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw SimError(SystemErrorText("cannot inspect " + path, errno));
+    }
+    if (!S_ISSOCK(st.st_mode))
+        throw SimError(path + " exists and is not a socket; remove it or choose another --name");
+    if (ConnectPacketSocket(path))
+        throw SimError(path + " is already served by another running program");
+    if (errno != ECONNREFUSED)
+        throw SimError(SystemErrorText("cannot check the old socket " + path, errno));
+}
+
+}  // namespace
+
+ListeningSocket::ListeningSocket(const std::string& path) : path_(path)
+{
+    CheckFreeToServe(path);
+
+    // Bound and listening under a hidden name first and then renamed into place, so that the
+    // socket never appears under its own name before it accepts connections, and a stale one
+    // is replaced in one step.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string hidden = folder + "/.starting-" + std::to_string(::getpid()) + "-" +
+                               path.substr(slash == std::string::npos ? 0 : slash + 1);
+    sockaddr_un address{};
+    if (!FillAddress(address, hidden))
+        throw SimError("socket path too long for a Unix socket: " + path);
+
+    fd_ = NewPacketSocket();
+    if (!fd_)
+        throw SimError(SystemErrorText("cannot create a socket", errno));
+    ::unlink(hidden.c_str());
+    if (::bind(fd_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        throw SimError(SystemErrorText("cannot bind " + hidden, errno));
+    if (::listen(fd_.get(), 16) != 0 || ::rename(hidden.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(hidden.c_str());
+        throw SimError(SystemErrorText("cannot serve " + path, error));
+    }
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0)
+        inode_ = st.st_ino;
+}
+
+ListeningSocket::~ListeningSocket()
+{
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) == 0 && st.st_ino == inode_)
+        ::unlink(path_.c_str());
+}
+
+UniqueFd ListeningSocket::Accept() const
+{
+    return UniqueFd(::accept4(fd_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+}
+
+UniqueFd ConnectPacketSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    if (!FillAddress(address, path)) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    UniqueFd fd = NewPacketSocket();
+    if (!fd)
+        return {};
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        fd.Reset();
+        errno = error;
+    }
+    return fd;
+}
+
+bool SendPacket(int fd, const void* data, std::size_t size)
+{
+    const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    return sent == static_cast<ssize_t>(size);
+}
+
+ReceivedPacket ReceivePacket(int fd, std::chrono::milliseconds limit)
+{
+    pollfd wait{fd, POLLIN, 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(limit.count()));
+    if (ready == 0)
+        return {PacketStatus::TimedOut, {}};
+    if (ready < 0)
+        return {PacketStatus::Failed, {}};
+
+    std::vector<Byte> bytes(LargestPacket);
+    const ssize_t length = ::recv(fd, bytes.data(), bytes.size(), MSG_TRUNC | MSG_DONTWAIT);
+    if (length == 0)
+        return {PacketStatus::Closed, {}};
+    if (length < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return {PacketStatus::TimedOut, {}};
+        return {errno == ECONNRESET ? PacketStatus::Closed : PacketStatus::Failed, {}};
+    }
+    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(length)));
+    return {PacketStatus::Packet, std::move(bytes)};
+}
+
+}  // namespace starbridge::sim

@@ -1,0 +1,17 @@
+// A failure that stops starbridge-sim from serving, with a message for the person who started it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace starbridge::sim {
+
+class SimError : public std::runtime_error {
+public:
+    explicit SimError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// "what: strerror(error)"
+std::string SystemErrorText(const std::string& what, int error);
+
+}  // namespace starbridge::sim

@@ -1,0 +1,174 @@
+#include "virtual_receiver_server.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "sim_error.h"
+
+namespace starbridge::sim {
+
+namespace {
+
+CommandLog OpenLog(const std::string& path)
+{
+    return path.empty() ? CommandLog() : CommandLog(path);
+}
+
+// Rounded up, so that the loop does not wake just before a deadline and spin until it.
+int PollTimeoutMs(std::optional<Clock::time_point> deadline, Clock::time_point now)
+{
+    if (!deadline)
+        return -1;
+    if (*deadline <= now)
+        return 0;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now).count();
+    return static_cast<int>(std::min<long long>(left, 60 * 1000));
+}
+
+bool Readable(const pollfd& entry)
+{
+    return (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+}  // namespace
+
+SimPlaces VirtualReceiverServer::PreparePlaces(const ServerSettings& settings, const std::string& runtimeFolder)
+{
+    PrepareSimFolders(runtimeFolder);
+    SimPlaces places = PlacesFor(runtimeFolder, settings.id);
+    if (!settings.memoryFile.empty())
+        places.defaultMemoryFile = settings.memoryFile;
+    return places;
+}
+
+VirtualReceiverServer::VirtualReceiverServer(const ServerSettings& settings, const std::string& runtimeFolder)
+    : places_(PreparePlaces(settings, runtimeFolder)),
+      memoryFile_(std::make_unique<MemoryFile>(places_.defaultMemoryFile, emulator_.memory())),
+      log_(OpenLog(settings.logFile)),
+      receiver_(emulator_, memoryFile_.get(), log_, settings)
+{
+    receiverSocket_ = std::make_unique<ListeningSocket>(places_.receiverSocket);
+    controlSocket_ = std::make_unique<ListeningSocket>(places_.controlSocket);
+}
+
+void VirtualReceiverServer::Run(int stopFd)
+{
+    for (;;) {
+        // Fixed entries first, then one per connection and per waiting press, in map order.
+        std::vector<pollfd> waits{{stopFd, POLLIN, 0},
+                                  {receiverSocket_->fd(), POLLIN, 0},
+                                  {controlSocket_->fd(), POLLIN, 0}};
+        for (const auto& [id, fd] : connections_)
+            waits.push_back({fd.get(), POLLIN, 0});
+        for (const auto& [id, fd] : pressers_)
+            waits.push_back({fd.get(), POLLIN, 0});
+
+        const int timeout = PollTimeoutMs(receiver_.NextDeadline(), Clock::now());
+        if (::poll(waits.data(), waits.size(), timeout) < 0 && errno != EINTR)
+            throw SimError(SystemErrorText("cannot wait for the program", errno));
+        const Clock::time_point now = Clock::now();
+        if (Readable(waits[0]))
+            return;
+
+        // Ids noted before reading: reading may close and erase entries.
+        std::vector<std::pair<std::uint64_t, int>> readyConnections, readyPressers;
+        std::size_t entry = 3;
+        for (const auto& [id, fd] : connections_)
+            if (Readable(waits[entry++]))
+                readyConnections.emplace_back(id, fd.get());
+        for (const auto& [id, fd] : pressers_)
+            if (Readable(waits[entry++]))
+                readyPressers.emplace_back(id, fd.get());
+
+        for (const auto& [id, fd] : readyConnections)
+            ReadCommands(id, fd, now);
+        for (const auto& [id, fd] : readyPressers)
+            ReadPress(id, fd, now);
+        if (Readable(waits[1]))
+            AcceptConnections();
+        if (Readable(waits[2]))
+            AcceptPressers();
+        SendDue(Clock::now());
+    }
+}
+
+void VirtualReceiverServer::AcceptConnections()
+{
+    while (UniqueFd fd = receiverSocket_->Accept())
+        connections_.emplace(nextId_++, std::move(fd));
+}
+
+void VirtualReceiverServer::AcceptPressers()
+{
+    while (UniqueFd fd = controlSocket_->Accept())
+        pressers_.emplace(nextId_++, std::move(fd));
+}
+
+void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_point now)
+{
+    const ReceivedPacket packet = ReceivePacket(fd, std::chrono::milliseconds(0));
+    switch (packet.status) {
+    case PacketStatus::Packet:
+        if (packet.bytes.size() != ReportSize) {
+            // Not a report of this receiver; a real one would not take it either.
+            std::fprintf(stderr, "starbridge-sim: ignored a packet of %zu bytes (a report has %zu)\n",
+                         packet.bytes.size(), ReportSize);
+            return;
+        }
+        {
+            Report command{};
+            std::copy(packet.bytes.begin(), packet.bytes.end(), command.begin());
+            receiver_.OnCommand(id, command, now);
+        }
+        return;
+    case PacketStatus::TimedOut:
+        return;
+    case PacketStatus::Closed:
+    case PacketStatus::Failed:
+        connections_.erase(id);
+        return;
+    }
+}
+
+void VirtualReceiverServer::ReadPress(PresserId id, int fd, Clock::time_point now)
+{
+    const ReceivedPacket packet = ReceivePacket(fd, std::chrono::milliseconds(0));
+    if (packet.status == PacketStatus::TimedOut)
+        return;
+    const std::optional<PressRequest> press =
+        packet.status == PacketStatus::Packet ? DecodePress(packet.bytes) : std::nullopt;
+    if (!press) {
+        // A presser has nothing more to say after its request; whatever else arrives ends it.
+        receiver_.CancelPress(id);
+        pressers_.erase(id);
+        return;
+    }
+    receiver_.OnPress(id, *press, now);
+}
+
+void VirtualReceiverServer::SendDue(Clock::time_point now)
+{
+    DueWork due = receiver_.TakeDue(now);
+    for (const DueReply& reply : due.replies) {
+        const auto connection = connections_.find(reply.to);
+        // A connection closed before its reply was due: nobody is left to read it.
+        if (connection == connections_.end())
+            continue;
+        if (!SendPacket(connection->second.get(), reply.report.data(), reply.report.size()))
+            std::fprintf(stderr, "starbridge-sim: a reply could not be delivered and is lost\n");
+    }
+    for (const SettledPress& settled : due.presses) {
+        const auto presser = pressers_.find(settled.presser);
+        if (presser == pressers_.end())
+            continue;
+        const Byte answer = settled.answered ? PressAnswered : PressNotLearning;
+        SendPacket(presser->second.get(), &answer, 1);
+        pressers_.erase(presser);
+    }
+}
+
+}  // namespace starbridge::sim
