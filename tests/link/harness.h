@@ -1,0 +1,30 @@
+// A link and exchange over a FakeBus, recording how the program would have ended.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "fake_bus.h"
+#include "link/report_exchange.h"
+
+namespace starbridge::test {
+
+struct LinkHarness {
+    FakeBus bus;
+    std::optional<link::Ending> ending;
+    link::ReceiverLink link{bus, [this](const link::Ending& e) { ending = e; }};
+    link::ReportExchange exchange{link};
+
+    // Runs `step`; true when it ended the program.
+    bool Ends(const std::function<void()>& step)
+    {
+        try {
+            step();
+            return false;
+        } catch (const link::ProgramEnded&) {
+            return true;
+        }
+    }
+};
+
+}  // namespace starbridge::test
