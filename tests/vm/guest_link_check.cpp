@@ -1,0 +1,392 @@
+// Runs the receiver link on its hidapi path against the kernel's HID stack, inside the test
+// machine, with the uhid receivers of sb-uhid-receivers on the other side.
+//
+//   sb-vm-guest-check --control FIFO
+//   sb-vm-guest-check --discover-as-nobody     (the child of the permission check)
+//
+// FIFO steers the virtual receiver (late reply, unplug). Results go to standard output as
+// VMTEST lines; the exit status is 0 when every check passed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "check_log.h"
+#include "link/hidapi_bus.h"
+#include "link/receiver_link.h"
+#include "link/report_exchange.h"
+#include "protocol/memory_map.h"
+#include "protocol/requests.h"
+
+namespace starbridge::vmtest {
+namespace {
+
+using namespace starbridge::link;
+using Clock = std::chrono::steady_clock;
+
+inline constexpr std::uint16_t DecoyProductId = 0xD000;
+inline constexpr int TimingRuns = 30;
+inline constexpr int DescriptorRuns = 50;
+inline constexpr int UnplugAfter = 20;
+inline constexpr std::chrono::milliseconds LateReplyDelay{60};
+// Long enough for a late reply to have arrived and been dropped with the old handle.
+inline constexpr std::chrono::milliseconds LateReplySettle{200};
+inline constexpr uid_t NobodyId = 65534;
+
+std::string Hex(std::uint16_t v)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", v);
+    return text;
+}
+
+std::string Bytes(const Report& r)
+{
+    std::string text;
+    for (Byte b : r) {
+        char two[4];
+        std::snprintf(two, sizeof two, "%02x ", b);
+        text += two;
+    }
+    return text;
+}
+
+// Runs `step`; the ending it met, if the link ended the program.
+std::optional<Ending> EndingOf(const std::function<void()>& step)
+{
+    try {
+        step();
+        return std::nullopt;
+    } catch (const ProgramEnded& ended) {
+        return ended.ending;
+    }
+}
+
+std::string Describe(const std::optional<Ending>& ending)
+{
+    if (!ending)
+        return "no ending";
+    switch (ending->reason) {
+    case EndReason::ReceiverNotFound:
+        return "ended: receiver not found";
+    case EndReason::ReceiverSilent:
+        return "ended: receiver silent";
+    case EndReason::SecondCopy:
+        return "ended: second copy";
+    }
+    return "ended";
+}
+
+int OpenDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+Micros Since(Clock::time_point start) { return Clock::now() - start; }
+
+class GuestChecks {
+public:
+    GuestChecks(CheckLog& log, std::string controlPath)
+        : log_(log), controlPath_(std::move(controlPath)), link_(bus_, [](const Ending&) {}), exchange_(link_)
+    {
+    }
+
+    void Run()
+    {
+        if (!CheckListing())
+            return;
+        CheckDiscovery();
+        CheckRoundTrips();
+        CheckDescriptorsStayFew();
+        MeasureDiscoveryAndOpen();
+        CheckExchangeBurst();
+        CheckLateReply();
+        CheckPermissionDenied();
+        CheckUnplug();
+    }
+
+private:
+    void Steer(const std::string& line)
+    {
+        const int fd = open(controlPath_.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string text = line + "\n";
+        const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (fd >= 0)
+            close(fd);
+        if (!ok)
+            log_.Info("could not steer the receiver: " + line);
+    }
+
+    bool CheckListing()
+    {
+        const std::vector<HidInterface> present = bus_.List();
+        std::optional<std::size_t> receiverAt, decoyAt;
+        for (std::size_t i = 0; i < present.size(); ++i) {
+            const HidInterface& hid = present[i];
+            log_.Info("interface " + std::to_string(i) + ": " + hid.path + " " + Hex(hid.vendorId) + ":" +
+                      Hex(hid.productId) + " reports in " + std::to_string(hid.inputReportLength) + " out " +
+                      std::to_string(hid.outputReportLength));
+            if (hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId && !receiverAt)
+                receiverAt = i;
+            if (hid.vendorId == ReceiverVendorId && hid.productId == DecoyProductId && !decoyAt)
+                decoyAt = i;
+        }
+        log_.Check(receiverAt.has_value(), "the receiver is listed although it has no USB parent");
+        if (!receiverAt)
+            return false;
+        receiver_ = present[*receiverAt];
+        log_.Check(receiver_.inputReportLength == 8 && receiver_.outputReportLength == 8,
+                   "report lengths from the descriptor are 8 and 8",
+                   std::to_string(receiver_.inputReportLength) + " and " + std::to_string(receiver_.outputReportLength));
+        log_.Check(decoyAt && *decoyAt < *receiverAt, "the decoy is listed before the receiver");
+        return true;
+    }
+
+    void CheckDiscovery()
+    {
+        const auto ended = EndingOf([&] {
+            link_.FindTheHid();
+            link_.ReadCapabilities();
+        });
+        log_.Check(!ended && link_.path() == receiver_.path && link_.productId() == ReceiverProductId,
+                   "discovery passes the decoy and opens the receiver",
+                   Describe(ended) + ", opened " + link_.path() + " " + Hex(link_.productId()));
+
+        request::ProbeRead(exchange_.commandReport());
+        const auto probe = EndingOf([&] { exchange_.SendCommand(); });
+        const Report& reply = exchange_.replyReport();
+        log_.Check(!probe && reply[0] == CommandReportId && reply[1] == memory::NoCode,
+                   "the start-up probe is answered", Describe(probe) + ", reply " + Bytes(reply));
+    }
+
+    // Each row writes with SendCommand, then reads back with SendCommand.
+    struct RoundTrip {
+        const char* name;
+        void (*write)(Report&);
+        void (*read)(Report&);
+        std::array<Byte, 2> expected;
+        int expectedCount;
+    };
+
+    void CheckRoundTrips()
+    {
+        static constexpr RoundTrip rows[] = {
+            {"function entry of key 5 in mode 2",
+             [](Report& r) { request::WriteFunctionEntry(r, 4, 1, 0x11, 0x04); },
+             [](Report& r) { request::ReadFunctionEntry(r, 4, 1); }, {0x11, 0x04}, 2},
+            {"customer code of key 64",
+             [](Report& r) { request::WriteCustomerCode(r, 63, 0x20); },
+             [](Report& r) { request::ReadCustomerCode(r, 63); }, {0x20, 0}, 1},
+            {"data code of key 1",
+             [](Report& r) { request::WriteDataCode(r, 0, 0x41); },
+             [](Report& r) { request::ReadDataCode(r, 0); }, {0x41, 0}, 1},
+            {"power-on key",
+             [](Report& r) { request::WritePowerKey(r, 0x12, 0x34); },
+             [](Report& r) { request::ReadBlock(r, memory::PowerKeyCode, 2); }, {0x12, 0x34}, 2},
+        };
+        for (const RoundTrip& row : rows) {
+            row.write(exchange_.commandReport());
+            auto ended = EndingOf([&] { exchange_.SendCommand(); });
+            if (!ended) {
+                row.read(exchange_.commandReport());
+                ended = EndingOf([&] { exchange_.SendCommand(); });
+            }
+            const Report& reply = exchange_.replyReport();
+            bool same = !ended;
+            for (int i = 0; i < row.expectedCount; ++i)
+                same = same && reply[static_cast<std::size_t>(i + 1)] == row.expected[static_cast<std::size_t>(i)];
+            log_.Check(same, std::string("SendCommand writes and reads back the ") + row.name,
+                       Describe(ended) + ", reply " + Bytes(reply));
+        }
+    }
+
+    void CheckDescriptorsStayFew()
+    {
+        const int before = OpenDescriptors();
+        std::optional<Ending> ended;
+        for (int i = 0; i < DescriptorRuns && !ended; ++i) {
+            request::ProbeRead(exchange_.commandReport());
+            ended = EndingOf([&] { exchange_.SendCommand(); });
+        }
+        const int after = OpenDescriptors();
+        log_.Check(!ended && after == before, "a run of SendCommand leaves no descriptor behind",
+                   Describe(ended) + ", " + std::to_string(before) + " open before, " + std::to_string(after) +
+                       " after");
+    }
+
+    void MeasureDiscoveryAndOpen()
+    {
+        std::vector<Micros> discovery, opening;
+        for (int i = 0; i < TimingRuns; ++i) {
+            const auto start = Clock::now();
+            if (EndingOf([&] { link_.FindTheHid(); }))
+                break;
+            discovery.push_back(Since(start));
+        }
+        for (int i = 0; i < TimingRuns; ++i) {
+            const auto start = Clock::now();
+            OpenResult opened = bus_.Open(receiver_);
+            if (!opened.channel)
+                break;
+            opening.push_back(Since(start));
+        }
+        log_.Check(discovery.size() == TimingRuns && opening.size() == TimingRuns,
+                   "discovery and opening succeed every time");
+        log_.Figure("discovery (list and open)", discovery);
+        log_.Figure("open of the receiver's hidraw node", opening);
+    }
+
+    // Writes a pattern over one mode's run-command area with Exchange and reads it back.
+    void CheckExchangeBurst()
+    {
+        const int first = memory::CommandSlotAddress(0, 3);
+        const int length = memory::CommandBlockSize;
+        auto pattern = [&](int address) { return static_cast<Byte>((address * 7 + 3) & 0xFF); };
+
+        request::ProbeRead(exchange_.commandReport());
+        auto ended = EndingOf([&] { exchange_.SendCommand(); });
+        std::vector<Micros> trips;
+        int mismatches = 0;
+        for (int a = first; a < first + length && !ended; a += 2) {
+            request::WriteBlock(exchange_.commandReport(), a, pattern(a), pattern(a + 1));
+            const auto start = Clock::now();
+            ended = EndingOf([&] { exchange_.Exchange(); });
+            trips.push_back(Since(start));
+        }
+        for (int a = first; a < first + length && !ended; a += 7) {
+            request::ReadBlock(exchange_.commandReport(), a, 7);
+            const auto start = Clock::now();
+            ended = EndingOf([&] { exchange_.Exchange(); });
+            trips.push_back(Since(start));
+            for (int j = 0; j < 7 && a + j < first + length && !ended; ++j)
+                mismatches += exchange_.replyReport()[static_cast<std::size_t>(j + 1)] != pattern(a + j);
+        }
+        log_.Check(!ended && mismatches == 0, "a burst of Exchange writes a block and reads it back unchanged",
+                   Describe(ended) + ", " + std::to_string(mismatches) + " bytes differ");
+        log_.Figure("round trip (Exchange: write and read)", trips);
+    }
+
+    void CheckLateReply()
+    {
+        Steer("delay-next " + std::to_string(LateReplyDelay.count()));
+        request::ProbeRead(exchange_.commandReport());
+        const auto start = Clock::now();
+        const auto ended = EndingOf([&] { exchange_.SendCommand(); });
+        const Micros waited = Since(start);
+        log_.Check(ended && ended->reason == EndReason::ReceiverSilent && waited >= ReadTimeout,
+                   "a reply later than 30 ms ends the program as a silent receiver", Describe(ended));
+        log_.Figure("time to the silent-receiver ending", {waited});
+
+        // The late reply lands on the superseded handle; the next command must read its own.
+        std::this_thread::sleep_for(LateReplySettle);
+        request::ReadFunctionEntry(exchange_.commandReport(), 4, 1);
+        const auto after = EndingOf([&] { exchange_.SendCommand(); });
+        const Report& reply = exchange_.replyReport();
+        log_.Check(!after && reply[1] == 0x11 && reply[2] == 0x04, "after a late reply the next command reads its own",
+                   Describe(after) + ", reply " + Bytes(reply));
+    }
+
+    // A user without access to the node: discovery ends, and the ending names the node. The
+    // discovery runs in a fresh process of this program that gives up root first.
+    void CheckPermissionDenied()
+    {
+        chmod(receiver_.path.c_str(), 0600);
+        int fromChild[2];
+        if (pipe(fromChild) != 0)
+            return;
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(fromChild[1], STDOUT_FILENO);
+            execl("/proc/self/exe", "sb-vm-guest-check", "--discover-as-nobody", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fromChild[1]);
+        std::string detail;
+        char chunk[512];
+        for (ssize_t got; (got = read(fromChild[0], chunk, sizeof chunk)) > 0;)
+            detail.append(chunk, static_cast<std::size_t>(got));
+        close(fromChild[0]);
+        int status = -1;
+        waitpid(child, &status, 0);
+        log_.Info("detail line for a user without access: " + detail);
+        log_.Check(WIFEXITED(status) && WEXITSTATUS(status) == 0 && detail.find(receiver_.path) != std::string::npos,
+                   "without access discovery ends and its detail names the node",
+                   "child status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+    }
+
+    void CheckUnplug()
+    {
+        request::ProbeRead(exchange_.commandReport());
+        auto ended = EndingOf([&] { exchange_.SendCommand(); });
+        Steer("unplug-after " + std::to_string(UnplugAfter));
+        int answered = 0;
+        for (int i = 0; i < 100 && !ended; ++i) {
+            request::ReadBlock(exchange_.commandReport(), memory::FunctionEntryAddress(i % 64, 0), 7);
+            ended = EndingOf([&] { exchange_.Exchange(); });
+            answered += !ended;
+        }
+        log_.Check(ended && ended->reason == EndReason::ReceiverSilent && answered == UnplugAfter,
+                   "an unplug in the middle of a run ends it after the last answered command",
+                   Describe(ended) + " after " + std::to_string(answered) + " answered");
+
+        request::ProbeRead(exchange_.commandReport());
+        const auto next = EndingOf([&] { exchange_.SendCommand(); });
+        log_.Check(next && next->reason == EndReason::ReceiverNotFound && next->detail.empty(),
+                   "after the unplug discovery finds no receiver and leaves the decoy alone", Describe(next));
+    }
+
+    CheckLog& log_;
+    std::string controlPath_;
+    HidapiBus bus_;
+    ReceiverLink link_;
+    ReportExchange exchange_;
+    HidInterface receiver_;
+};
+
+}  // namespace
+}  // namespace starbridge::vmtest
+
+namespace {
+
+// The child of the permission check: discovery as user nobody; prints the ending's detail line.
+int DiscoverAsNobody()
+{
+    using namespace starbridge::link;
+    if (setgid(starbridge::vmtest::NobodyId) != 0 || setuid(starbridge::vmtest::NobodyId) != 0)
+        return 1;
+    HidapiBus bus;
+    ReceiverLink link(bus, [](const Ending&) {});
+    const auto ended = starbridge::vmtest::EndingOf([&] { link.FindTheHid(); });
+    if (!ended || ended->reason != EndReason::ReceiverNotFound)
+        return 2;
+    std::fputs(ended->detail.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--discover-as-nobody")
+        return DiscoverAsNobody();
+    if (argc != 3 || std::string(argv[1]) != "--control") {
+        std::fprintf(stderr, "usage: %s --control FIFO\n", argv[0]);
+        return 2;
+    }
+    starbridge::vmtest::CheckLog log;
+    starbridge::vmtest::GuestChecks(log, argv[2]).Run();
+    return log.Finish();
+}
