@@ -37,7 +37,9 @@ if [ -n "$missing" ]; then
     exit 77
 fi
 
+# A fresh folder each run; earlier runs' are removed so that initramfs images do not pile up.
 mkdir -p "$work"
+rm -rf "$work"/run.*
 run=$(mktemp -d "$work/run.XXXXXX")
 root=$run/root
 mkdir -p "$root/bin" "$root/modules" "$root/proc" "$root/sys" "$root/dev" "$root/run" "$root/tmp"

@@ -1,0 +1,95 @@
+#!/bin/sh
+# Builds the Debian package from a built tree with cpack, unpacks it, checks the files it holds
+# and its control data, and runs lintian on it.
+#
+#   packaging/check-deb.sh BUILD_DIR
+#
+# Installs lintian and desktop-file-utils when they are missing and it may (root, or sudo
+# without a password); without them it says so and skips. Exit status 0 when the package is
+# sound or the check was skipped.
+set -eu
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+list=$build/packaging/installed-files.txt
+[ -f "$build/CPackConfig.cmake" ] && [ -f "$list" ] ||
+    { echo "package check: $build is not a configured starbridge build" >&2; exit 1; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+        sudo -n "$@"
+    else
+        return 1
+    fi
+}
+
+tools="lintian desktop-file-utils"
+need=
+command -v lintian >/dev/null 2>&1 || need=" lintian"
+command -v desktop-file-validate >/dev/null 2>&1 || need="$need desktop-file-utils"
+if [ -n "$need" ]; then
+    echo "package check: installing$need"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null 2>&1 ||
+        { as_root apt-get update -qq >/dev/null 2>&1 &&
+          as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null 2>&1; } ||
+        { echo "package check SKIPPED: needs $tools, cpack and dpkg-deb (install as root)"; exit 0; }
+fi
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "package check SKIPPED: $tool is missing"; exit 0; }
+done
+
+# A fresh folder each run; the last run's is removed so that runs do not pile up.
+rm -rf "$build"/deb-check.*
+out=$(mktemp -d "$build/deb-check.XXXXXX")
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    echo "package check: cpack failed"
+    exit 1
+fi
+deb=$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)
+echo "package check: built $(basename "$deb")"
+dpkg-deb -x "$deb" "$out/root"
+dpkg-deb -e "$deb" "$out/control"
+dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
+
+failed=0
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+# What was expected is there, and nothing else is.
+"$here/check-install.sh" "$out/root/usr" "$list" || failed=$((failed + 1))
+(cd "$out/root/usr" && find . -type f | sed 's|^\./||' | sort) >"$out/held.txt"
+sort "$list" | grep -v '^$' >"$out/expected.txt"
+extra=$(comm -23 "$out/held.txt" "$out/expected.txt")
+[ -z "$extra" ] || fail "the package holds unexpected files: $extra"
+outside=$(cd "$out/root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$outside" ] || fail "the package installs outside /usr: $outside"
+
+# Library dependencies were taken from the binaries.
+depends=$(dpkg-deb -f "$deb" Depends)
+if grep -q '^bin/' "$list"; then
+    echo "$depends" | grep -q 'libc6' || fail "Depends has no libc6: dpkg-shlibdeps did not run"
+    echo "$depends" | grep -q 'libhidapi-hidraw0' || fail "Depends lacks libhidapi-hidraw0"
+fi
+
+# Installing reloads the udev rules, and the scripts are executable.
+grep -q 'udevadm control --reload-rules' "$out/control/postinst" || fail "postinst does not reload the udev rules"
+for script in postinst postrm; do
+    [ -x "$out/control/$script" ] || fail "$script is not executable"
+done
+
+echo "package check: lintian"
+if ! lintian --fail-on error --display-level '>=warning' "$deb"; then
+    fail "lintian reports errors"
+fi
+
+if [ "$failed" -ne 0 ]; then
+    echo "package check: $failed failed; files in $out"
+    exit 1
+fi
+echo "package check: passed; files in $out"
