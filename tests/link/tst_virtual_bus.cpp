@@ -1,0 +1,179 @@
+// Virtual receivers: where they are looked for, how they are listed, and that a long session
+// over a real socket does not grow the number of open descriptors.
+#include <QtTest>
+
+#include <QTemporaryDir>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "link/receiver_link.h"
+#include "link/report_exchange.h"
+#include "link/virtual_receivers.h"
+#include "protocol/requests.h"
+#include "sim/virtual_receiver_server.h"
+
+using namespace starbridge;
+
+namespace {
+
+constexpr int kSessionCommands = 10000;
+
+int OpenDescriptors()
+{
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(dir))
+            count += entry->d_name[0] != '.';
+        ::closedir(dir);
+    }
+    return count;
+}
+
+// A socket file with nobody listening behind it: connecting is refused.
+void LeaveDeadSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    ::close(fd);
+}
+
+// starbridge-sim's server, in a thread of the test.
+class ServedReceiver {
+public:
+    explicit ServedReceiver(const std::string& runtime, const std::string& name = "default")
+    {
+        sim::ServerSettings settings;
+        settings.id.name = name;
+        settings.memoryFile = runtime + "/memory-" + name + ".bin";
+        server_ = std::make_unique<sim::VirtualReceiverServer>(settings, runtime);
+        QVERIFY(::pipe(stop_) == 0);
+        thread_ = std::thread([this] { server_->Run(stop_[0]); });
+    }
+    ~ServedReceiver()
+    {
+        (void)!::write(stop_[1], "x", 1);
+        thread_.join();
+        ::close(stop_[0]);
+        ::close(stop_[1]);
+    }
+
+private:
+    std::unique_ptr<sim::VirtualReceiverServer> server_;
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+}  // namespace
+
+class VirtualBusTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir runtime_;
+    std::string folder_;
+
+    std::string Runtime() const { return runtime_.path().toStdString(); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(runtime_.isValid());
+        folder_ = link::VirtualReceiverFolder(Runtime());
+        ::mkdir((Runtime() + "/starbridge").c_str(), 0700);
+        ::mkdir(folder_.c_str(), 0700);
+    }
+
+    void cleanup() { QDir(QString::fromStdString(Runtime() + "/starbridge")).removeRecursively(); }
+
+    void namesAndOrder()
+    {
+        for (const char* name : {"hid-1241-e000-zeta.sock", "hid-1241-e000-alpha.sock", "hid-046d-c52b-mouse.sock",
+                                  "hid-1241-E000-upper.sock", "hid-1241-e000-Bad.sock", "hid-1241-e000-.sock",
+                                  "notes.txt", "hid-12-e000-x.sock"})
+            QFile(QString::fromStdString(folder_ + "/" + name)).open(QIODevice::WriteOnly);
+        link::VirtualReceiverBus bus(folder_);
+        std::vector<std::string> listed;
+        for (const link::HidInterface& i : bus.List()) {
+            listed.push_back(i.path.substr(folder_.size() + 1));
+            QCOMPARE(i.inputReportLength, 8);
+        }
+        QCOMPARE(listed, (std::vector<std::string>{"hid-046d-c52b-mouse.sock", "hid-1241-e000-alpha.sock",
+                                                   "hid-1241-e000-zeta.sock"}));
+        QCOMPARE(bus.List()[1].productId, std::uint16_t(0xE000));
+    }
+
+    void folderThatIsNotPrivateIsIgnored_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::newRow("private") << 0700 << false;
+        QTest::newRow("group bits") << 0750 << false;
+        QTest::newRow("other bits") << 0701 << false;
+        QTest::newRow("another owner") << 0700 << true;
+    }
+
+    void folderThatIsNotPrivateIsIgnored()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("giving the folder to another user needs root");
+        QFile(QString::fromStdString(folder_ + "/hid-1241-e000-default.sock")).open(QIODevice::WriteOnly);
+        QVERIFY(::chmod(folder_.c_str(), static_cast<mode_t>(mode)) == 0);
+        if (otherOwner)
+            QVERIFY(::chown(folder_.c_str(), 65534, 65534) == 0);
+        const bool usable = mode == 0700 && !otherOwner;
+        QCOMPARE(link::VirtualReceiverBus(folder_).List().size(), std::size_t(usable ? 1 : 0));
+    }
+
+    void refusedSocketIsSkippedForALaterOne()
+    {
+        LeaveDeadSocket(folder_ + "/hid-1241-e000-a-dead.sock");
+        ServedReceiver live(Runtime(), "b-live");
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link.FindTheHid();
+        QVERIFY(link.path().ends_with("hid-1241-e000-b-live.sock"));
+    }
+
+    void longSessionKeepsDescriptorCount()
+    {
+        ServedReceiver live(Runtime());
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link::ReportExchange exchange(link);
+        request::ProbeRead(exchange.commandReport());
+        exchange.SendCommand();
+        const int before = OpenDescriptors();
+        for (int i = 0; i < kSessionCommands; ++i) {
+            request::ReadFunctionEntry(exchange.commandReport(), i % 64, i % 8);
+            exchange.SendCommand();
+        }
+        QCOMPARE(OpenDescriptors(), before);
+    }
+
+    void writeThenReadBackOverTheSocket()
+    {
+        ServedReceiver live(Runtime());
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link::ReportExchange exchange(link);
+        request::WriteFunctionEntry(exchange.commandReport(), 63, 7, 0x1F, 0x65);
+        exchange.SendCommand();
+        request::ReadFunctionEntry(exchange.commandReport(), 63, 7);
+        exchange.Exchange();
+        QCOMPARE(exchange.replyReport()[1], Byte(0x1F));
+        QCOMPARE(exchange.replyReport()[2], Byte(0x65));
+    }
+};
+
+QTEST_GUILESS_MAIN(VirtualBusTest)
+#include "tst_virtual_bus.moc"
