@@ -78,8 +78,10 @@ if [ "$status" -eq 124 ]; then
     tail -n 40 "$console"
     exit 1
 fi
+# The exit status counts too: a sanitizer report at exit comes after the summary.
 if tr -d '\r' <"$console" | grep -q '^VMTEST FAIL' ||
-    ! tr -d '\r' <"$console" | grep -Eq '^VMTEST SUMMARY [1-9][0-9]* passed, 0 failed$'; then
+    ! tr -d '\r' <"$console" | grep -Eq '^VMTEST SUMMARY [1-9][0-9]* passed, 0 failed$' ||
+    ! tr -d '\r' <"$console" | grep -qx 'VMTEST EXIT 0'; then
     echo "FAIL: see the console log $console"
     tail -n 40 "$console"
     exit 1

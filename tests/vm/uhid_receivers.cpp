@@ -101,9 +101,9 @@ public:
     {
         std::string pendingText;
         for (;;) {
+            // An unplugged receiver's descriptor is -1, which poll passes over.
             pollfd fds[3] = {{control, POLLIN, 0}, {decoy_.fd(), POLLIN, 0}, {receiver_.fd(), POLLIN, 0}};
-            const nfds_t count = receiver_.present() ? 3 : 2;
-            if (poll(fds, count, TimeToNextReply()) < 0 && errno != EINTR)
+            if (poll(fds, 3, TimeToNextReply()) < 0 && errno != EINTR)
                 return 1;
             if (fds[0].revents & POLLIN) {
                 char chunk[256];
@@ -119,7 +119,7 @@ public:
             }
             if (fds[1].revents & POLLIN)
                 AnswerDecoy();
-            if (count == 3 && (fds[2].revents & POLLIN))
+            if (fds[2].revents & POLLIN)
                 TakeReceiverCommand();
             SendDueReplies();
         }
