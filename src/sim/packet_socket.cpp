@@ -29,9 +29,9 @@ bool FillAddress(sockaddr_un& address, const std::string& path)
     return true;
 }
 
-UniqueFd NewPacketSocket()
+UniqueFd NewPacketSocket(int flags = 0)
 {
-    return UniqueFd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    return UniqueFd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | flags, 0));
 }
 
 // Anything at `path` must be a socket nobody serves any more, or nothing at all.
@@ -68,7 +68,8 @@ ListeningSocket::ListeningSocket(const std::string& path) : path_(path)
     if (!FillAddress(address, hidden))
         throw SimError("socket path too long for a Unix socket: " + path);
 
-    fd_ = NewPacketSocket();
+    // Non-blocking, so that accepting drains the queue and stops when it is empty.
+    fd_ = NewPacketSocket(SOCK_NONBLOCK);
     if (!fd_)
         throw SimError(SystemErrorText("cannot create a socket", errno));
     ::unlink(hidden.c_str());
