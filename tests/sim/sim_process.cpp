@@ -1,0 +1,103 @@
+#include "sim_process.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "sim/packet_socket.h"
+
+namespace starbridge::simtest {
+
+SimRuntime::SimRuntime()
+{
+    runtime_ = dir_.filePath("runtime");
+    valid_ = dir_.isValid() && QDir().mkpath(runtime_) && ::chmod(runtime_.toLocal8Bit().constData(), 0700) == 0;
+}
+
+QProcessEnvironment SimRuntime::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime_);
+    return env;
+}
+
+SimRuntime::Finished SimRuntime::Run(const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(STARBRIDGE_SIM, arguments);
+    Finished finished;
+    if (!process.waitForFinished(static_cast<int>(3 * Patience.count())))
+        process.kill();
+    process.waitForFinished();
+    finished.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
+}
+
+ServingSim::ServingSim(const SimRuntime& runtime, const QStringList& arguments, const QString& socketFile)
+{
+    process_.setProcessEnvironment(runtime.Environment());
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(STARBRIDGE_SIM, arguments);
+    if (!process_.waitForStarted())
+        return;
+    // It says so once it accepts connections; a file already there may be a stale socket.
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray said;
+    while (!said.contains('\n') && process_.state() == QProcess::Running && waited.elapsed() < Patience.count()) {
+        process_.waitForReadyRead(100);
+        said += process_.readAllStandardOutput();
+    }
+    ready_ = said.startsWith("starbridge-sim: serving " + runtime.socket(socketFile).toLocal8Bit() + ",") &&
+             QFileInfo::exists(runtime.socket(socketFile)) && process_.state() == QProcess::Running;
+}
+
+ServingSim::~ServingSim()
+{
+    if (process_.state() != QProcess::NotRunning)
+        Stop(SIGKILL);
+}
+
+int ServingSim::Stop(int signal)
+{
+    if (process_.state() == QProcess::NotRunning)
+        return process_.exitCode();
+    ::kill(static_cast<pid_t>(process_.processId()), signal);
+    if (!process_.waitForFinished(static_cast<int>(Patience.count())))
+        return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+Client::Client(const QString& socketPath) : fd_(sim::ConnectPacketSocket(socketPath.toStdString())) {}
+
+bool Client::Send(const Report& command)
+{
+    return sim::SendPacket(fd_.get(), command.data(), command.size());
+}
+
+std::optional<Report> Client::Receive(std::chrono::milliseconds limit)
+{
+    const sim::ReceivedPacket packet = sim::ReceivePacket(fd_.get(), limit);
+    if (packet.status != sim::PacketStatus::Packet || packet.bytes.size() != ReportSize)
+        return std::nullopt;
+    Report reply{};
+    std::copy(packet.bytes.begin(), packet.bytes.end(), reply.begin());
+    return reply;
+}
+
+std::optional<Report> Client::Exchange(const Report& command)
+{
+    if (!Send(command))
+        return std::nullopt;
+    return Receive();
+}
+
+}  // namespace starbridge::simtest

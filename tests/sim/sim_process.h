@@ -1,0 +1,80 @@
+// starbridge-sim as a child process in a private runtime folder of its own, and a connection
+// to it as the program makes one.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <optional>
+
+#include "protocol/report.h"
+#include "sim/unique_fd.h"
+
+namespace starbridge::simtest {
+
+// Generous: the machine may be busy. Only waits that end early when all is well use it.
+inline constexpr std::chrono::milliseconds Patience{10000};
+// How long a reply that must not come is waited for.
+inline constexpr std::chrono::milliseconds Silence{500};
+
+class SimRuntime {
+public:
+    SimRuntime();
+    bool valid() const { return valid_; }
+    QString runtime() const { return runtime_; }
+    QString path(const QString& inRuntime) const { return runtime_ + '/' + inRuntime; }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    QString socket(const QString& fileName = "hid-1241-e000-default.sock") const
+    {
+        return path("starbridge/receivers/" + fileName);
+    }
+
+    // Runs starbridge-sim to its end (help, bad arguments, press, refusals).
+    struct Finished {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Finished Run(const QStringList& arguments) const;
+
+    QProcessEnvironment Environment() const;
+
+private:
+    QTemporaryDir dir_;
+    QString runtime_;
+    bool valid_ = false;
+};
+
+// A serving starbridge-sim, stopped with SIGTERM when it goes.
+class ServingSim {
+public:
+    ServingSim(const SimRuntime& runtime, const QStringList& arguments,
+               const QString& socketFile = "hid-1241-e000-default.sock");
+    ~ServingSim();
+    bool ready() const { return ready_; }
+    QProcess& process() { return process_; }
+    // Sends the signal and waits for the end; the exit code, or -1 when it did not end.
+    int Stop(int signal);
+
+private:
+    QProcess process_;
+    bool ready_ = false;
+};
+
+// One connection to a served receiver.
+class Client {
+public:
+    explicit Client(const QString& socketPath);
+    bool connected() const { return static_cast<bool>(fd_); }
+    bool Send(const Report& command);
+    // The next reply; empty when none came within `limit` or the packet was not 8 bytes.
+    std::optional<Report> Receive(std::chrono::milliseconds limit = Patience);
+    std::optional<Report> Exchange(const Report& command);
+
+private:
+    sim::UniqueFd fd_;
+};
+
+}  // namespace starbridge::simtest
