@@ -23,19 +23,22 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitBadArguments = 2;
 
-// SIGINT and SIGTERM arrive as readable data on a descriptor, so the server loop ends normally
-// and its sockets are removed on the way out.
+// SIGINT, SIGTERM and SIGHUP arrive as readable data on a descriptor, so the server loop ends
+// normally and its sockets are removed on the way out. A reader of its output that goes away
+// must not end it by SIGPIPE either.
 UniqueFd StopSignals()
 {
+    ::signal(SIGPIPE, SIG_IGN);
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &stop, nullptr) != 0)
-        throw SimError(SystemErrorText("cannot take over SIGINT and SIGTERM", errno));
+        throw SimError(SystemErrorText("cannot take over the stop signals", errno));
     UniqueFd fd(signalfd(-1, &stop, SFD_CLOEXEC | SFD_NONBLOCK));
     if (!fd)
-        throw SimError(SystemErrorText("cannot take over SIGINT and SIGTERM", errno));
+        throw SimError(SystemErrorText("cannot take over the stop signals", errno));
     return fd;
 }
 

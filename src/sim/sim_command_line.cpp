@@ -54,13 +54,14 @@ constexpr OptionRow OptionTable[] = {
 
 constexpr const char* Epilogue = R"(
 Serving:
-  starbridge-sim [options] serves one virtual receiver until SIGINT or SIGTERM, then removes
-  its socket. It answers every report with one 8-byte reply, except a learn command, which is
-  answered when a remote key is pressed. The runtime folder is $XDG_RUNTIME_DIR, or the
-  toolkit's runtime folder when it is unset. The folders starbridge, starbridge/receivers and
-  starbridge/sim are created with mode 0700; if one exists with group or other permissions or
-  belongs to someone else, nothing is served. A socket of the same name left by a receiver that
-  is gone is replaced; one that is still served is an error.
+  starbridge-sim [options] serves one virtual receiver until SIGINT, SIGTERM or SIGHUP, then
+  removes its sockets. It answers every report with one 8-byte reply, except a learn command,
+  which is answered when a remote key is pressed. The runtime folder is $XDG_RUNTIME_DIR, or
+  the toolkit's runtime folder when it is unset. The folders starbridge, starbridge/receivers
+  and starbridge/sim in it are created with mode 0700; if one exists with group or other
+  permissions or belongs to someone else, nothing is served. A socket of the same name left
+  by a receiver that is gone is replaced; one that is still served is an error. Once it
+  accepts connections it prints "starbridge-sim: serving SOCKET, memory file FILE".
 
 Pressing a remote key:
   starbridge-sim press CUSTOMER DATA [FLAG] [--name NAME] [--vendor HEX] [--product HEX] [--wait MS]
