@@ -182,7 +182,8 @@ private slots:
         press.setProcessEnvironment(runtime.Environment());
         press.start(STARBRIDGE_SIM, {"press", "7", "8", "--wait", "60000"});
         QVERIFY(press.waitForStarted());
-        QTest::qWait(static_cast<int>(Silence.count()));  // the press is there first, most likely
+        // Most likely the press arrives first and is held; if not, it finds the learn waiting.
+        QTest::qWait(static_cast<int>(Silence.count()));
 
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(0)));
