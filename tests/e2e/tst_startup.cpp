@@ -1,0 +1,120 @@
+// The real program against starbridge-sim, each in its own process, in a private runtime folder.
+#include <QtTest>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+namespace {
+
+// Exit codes of the program's endings.
+constexpr int ReceiverFailureExit = 1;
+constexpr int SecondCopyExit = 3;
+constexpr const char* ProbeLine = "05 fe 00 00 00 00 01 00";
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString runtime_;
+    QProcess sim_;
+
+    QString SimLog() const { return dir_->filePath(QStringLiteral("sim.log")); }
+    QString Prompts(const QString& who) const { return dir_->filePath(who + QStringLiteral(".prompts")); }
+
+    QProcessEnvironment Environment(const QString& who) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("STARBRIDGE_TEST_PROMPTS"), Prompts(who));
+        return env;
+    }
+
+    void StartProgram(QProcess& program, const QString& who)
+    {
+        program.setProcessEnvironment(Environment(who));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(STARBRIDGE_BINARY), {});
+        QVERIFY(program.waitForStarted());
+    }
+
+    int ProbesSeen() const { return static_cast<int>(ReadAll(SimLog()).count(QLatin1String(ProbeLine))); }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();  // a fresh runtime folder and sim log per test
+        QVERIFY(dir_->isValid());
+        runtime_ = dir_->filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime_));
+        QVERIFY(::chmod(runtime_.toLocal8Bit().constData(), 0700) == 0);
+        sim_.setProcessEnvironment(Environment(QStringLiteral("sim")));
+        sim_.setProcessChannelMode(QProcess::ForwardedChannels);
+        sim_.start(QStringLiteral(SIM_BINARY), {QStringLiteral("--log"), SimLog()});
+        QVERIFY(sim_.waitForStarted());
+        const QString socket = runtime_ + QStringLiteral("/starbridge/receivers/hid-1241-e000-default.sock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    }
+
+    void cleanup()
+    {
+        sim_.terminate();
+        sim_.waitForFinished();
+    }
+
+    void probesThenRefusesASecondCopy()
+    {
+        QProcess first;
+        StartProgram(first, QStringLiteral("first"));
+        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
+        // Give the first copy time to take its lock and show its window: it must still run.
+        QTest::qWait(500);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        QProcess second;
+        StartProgram(second, QStringLiteral("second"));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), SecondCopyExit);
+        QVERIFY(ReadAll(Prompts(QStringLiteral("second"))).contains(QStringLiteral("程序已经启动，不能再次加载！")));
+        QCOMPARE(ProbesSeen(), 2);  // the second copy sent the probe and nothing else
+        QVERIFY(ReadAll(SimLog()).count(QLatin1Char('\n')) == 2);
+
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(ReadAll(Prompts(QStringLiteral("first"))).isEmpty());
+        first.kill();
+        first.waitForFinished();
+    }
+
+    void noReceiverEndsBeforeTheInstanceTest()
+    {
+        QProcess first;
+        StartProgram(first, QStringLiteral("first"));
+        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
+        QTest::qWait(500);
+        sim_.terminate();
+        QVERIFY(sim_.waitForFinished());
+
+        QProcess second;
+        StartProgram(second, QStringLiteral("second"));
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), ReceiverFailureExit);
+        const QString shown = ReadAll(Prompts(QStringLiteral("second")));
+        QVERIFY(shown.contains(QStringLiteral("控制器未连接！")));
+        QVERIFY(!shown.contains(QStringLiteral("程序已经启动")));
+        first.kill();
+        first.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
