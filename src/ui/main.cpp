@@ -1,6 +1,7 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -56,6 +57,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("starbridge"));
     app.setApplicationDisplayName(ui::ApplicationTitle);
+    // Lets the desktop match the window to starbridge.desktop and its icon.
+    app.setDesktopFileName(QStringLiteral("starbridge"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/starbridge.svg")));
     QTranslator translator;
     SpeakChinese(app, translator);
 
