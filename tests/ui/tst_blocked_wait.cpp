@@ -48,7 +48,8 @@ private slots:
         QWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::postEvent(&window, new QCloseEvent);
+        // As the window system asks: through the native window.
+        QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
         starbridge::ui::BlockedWait wait;
         wait.Pump();
         QVERIFY(window.isVisible());
