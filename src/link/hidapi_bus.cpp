@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -31,72 +32,79 @@ ReportLengths LengthsFromSysfs(const std::string& devicePath)
 // hid_write blocks on Linux for as long as the kernel lets a USB write take (seconds, and
 // uninterruptibly), so writes run on a worker thread and the caller gives up at its limit.
 // hidapi is not thread-safe: reads happen only while no write is in flight, since the caller
-// waits for each write before it reads.
+// waits for each write before it reads. The worker's state is shared with its thread, so a
+// worker abandoned in a stuck write stays valid until that write returns.
 class WriteWorker {
 public:
-    explicit WriteWorker(hid_device* device) : device_(device), thread_([this] { Run(); }) {}
-
-    // True when the worker is still stuck in a write and cannot be joined.
-    bool Busy()
+    explicit WriteWorker(hid_device* device) : state_(std::make_shared<State>())
     {
-        std::lock_guard lock(mutex_);
-        return pending_;
+        state_->device = device;
+        thread_ = std::thread([state = state_] { Run(*state); });
     }
 
-    void Stop()
+    // Stops the thread; when it is stuck in a write, leaves it to finish on its own and says so.
+    bool Stop()
     {
         {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+            std::lock_guard lock(state_->mutex);
+            state_->stopping = true;
+            if (state_->pending) {
+                thread_.detach();
+                return false;
+            }
         }
-        wake_.notify_all();
+        state_->wake.notify_all();
         thread_.join();
+        return true;
     }
-
-    void Abandon() { thread_.detach(); }
 
     IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit)
     {
-        std::unique_lock lock(mutex_);
-        if (pending_)
+        State& s = *state_;
+        std::unique_lock lock(s.mutex);
+        if (s.pending)
             return IoStatus::Failed;  // an earlier write never finished
-        data_.assign(data, data + size);
-        pending_ = true;
-        done_ = false;
-        wake_.notify_all();
-        if (!finished_.wait_for(lock, limit, [this] { return done_; }))
+        s.data.assign(data, data + size);
+        s.pending = true;
+        s.done = false;
+        s.wake.notify_all();
+        if (!s.finished.wait_for(lock, limit, [&s] { return s.done; }))
             return IoStatus::TimedOut;
-        return result_ == static_cast<int>(size) ? IoStatus::Done : IoStatus::Failed;
+        return s.result == static_cast<int>(size) ? IoStatus::Done : IoStatus::Failed;
     }
 
 private:
-    void Run()
+    struct State {
+        hid_device* device = nullptr;
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable finished;
+        std::vector<Byte> data;
+        bool pending = false;
+        bool done = false;
+        bool stopping = false;
+        int result = 0;
+    };
+
+    static void Run(State& s)
     {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(s.mutex);
         for (;;) {
-            wake_.wait(lock, [this] { return pending_ || stopping_; });
-            if (stopping_ && !pending_)
+            s.wake.wait(lock, [&s] { return s.pending || s.stopping; });
+            if (!s.pending)
                 return;
-            std::vector<Byte> data = data_;
+            const std::vector<Byte> data = s.data;
             lock.unlock();
-            const int result = hid_write(device_, data.data(), data.size());
+            const int result = hid_write(s.device, data.data(), data.size());
             lock.lock();
-            result_ = result;
-            pending_ = false;
-            done_ = true;
-            finished_.notify_all();
+            s.result = result;
+            s.pending = false;
+            s.done = true;
+            s.finished.notify_all();
         }
     }
 
-    hid_device* device_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    std::vector<Byte> data_;
-    bool pending_ = false;
-    bool done_ = false;
-    bool stopping_ = false;
-    int result_ = 0;
+    std::shared_ptr<State> state_;
     std::thread thread_;
 };
 
@@ -106,14 +114,10 @@ public:
 
     ~HidapiChannel() override
     {
-        if (writer_.Busy()) {
-            // A write is stuck in the kernel; the program is ending. Leave the device to the
-            // process exit rather than close it under the blocked write.
-            writer_.Abandon();
-            return;
-        }
-        writer_.Stop();
-        hid_close(device_);
+        // A write stuck in the kernel means the program is ending: the device is left to the
+        // process exit rather than closed under the blocked write.
+        if (writer_.Stop())
+            hid_close(device_);
     }
 
     IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) override
