@@ -16,27 +16,8 @@ list=$build/packaging/installed-files.txt
 [ -f "$build/CPackConfig.cmake" ] && [ -f "$list" ] ||
     { echo "package check: $build is not a configured starbridge build" >&2; exit 1; }
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-        sudo -n "$@"
-    else
-        return 1
-    fi
-}
-
-tools="lintian desktop-file-utils"
-need=
-command -v lintian >/dev/null 2>&1 || need=" lintian"
-command -v desktop-file-validate >/dev/null 2>&1 || need="$need desktop-file-utils"
-if [ -n "$need" ]; then
-    echo "package check: installing$need"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null 2>&1 ||
-        { as_root apt-get update -qq >/dev/null 2>&1 &&
-          as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null 2>&1; } ||
-        { echo "package check SKIPPED: needs $tools, cpack and dpkg-deb (install as root)"; exit 0; }
-fi
+"$here/../scripts/install-packages" lintian desktop-file-utils ||
+    { echo "package check SKIPPED: needs lintian and desktop-file-utils (install as root)"; exit 0; }
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null 2>&1 || { echo "package check SKIPPED: $tool is missing"; exit 0; }
 done

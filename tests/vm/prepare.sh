@@ -20,40 +20,11 @@ modules="hid uhid hid-generic"
 
 say() { echo "vm-prepare: $*"; }
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-        sudo -n "$@"
-    else
-        return 1
-    fi
-}
-
-missing_packages() {
-    command -v qemu-system-x86_64 >/dev/null 2>&1 || echo qemu-system-x86
-    [ -x /bin/busybox ] && /bin/busybox --list 2>/dev/null | grep -qx insmod || echo busybox-static
-}
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 
 # The guest needs a busybox that runs with no libraries at all.
-busybox_is_static() {
-    [ -x /bin/busybox ] && ! ldd /bin/busybox >/dev/null 2>&1
-}
-
-need=$(missing_packages | tr '\n' ' ')
-if ! busybox_is_static; then
-    case $need in *busybox-static*) ;; *) need="$need busybox-static" ;; esac
-fi
-need=$(echo "$need" | xargs)
-if [ -n "$need" ]; then
-    say "installing $need"
-    if ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null; then
-        # The package lists may be missing or stale on a fresh machine.
-        as_root apt-get update -qq >/dev/null 2>&1 || true
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null ||
-            { say "cannot install: $need (needs root or password-less sudo); the VM test will be skipped"; exit 1; }
-    fi
-fi
+"$scripts/install-packages" qemu-system-x86 busybox-static ||
+    { say "cannot install qemu-system-x86 and busybox-static; the VM test will be skipped"; exit 1; }
 
 if [ -f "$kernel_dir/ready" ]; then
     say "kernel $(cat "$kernel_dir/release") ready in $kernel_dir"
@@ -65,7 +36,7 @@ command -v apt-get >/dev/null 2>&1 || { say "no apt-get: cannot fetch a Debian k
 # linux-image-amd64 names the current kernel package of the release as its dependency.
 package=$(apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[0-9].*-amd64\)$/\1/p' | head -n 1)
 if [ -z "$package" ]; then
-    as_root apt-get update -qq >/dev/null 2>&1 || true
+    { [ "$(id -u)" -eq 0 ] && apt-get update -qq >/dev/null 2>&1; } || true
     package=$(apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[0-9].*-amd64\)$/\1/p' | head -n 1)
 fi
 [ -n "$package" ] || { say "apt-cache does not know linux-image-amd64; the VM test will be skipped"; exit 1; }
