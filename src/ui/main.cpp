@@ -1,13 +1,13 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTranslator>
 #include <memory>
 
+#include "application_icon.h"
 #include "blocked_wait.h"
 #include "form1.h"
 #include "link/production_bus.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     app.setApplicationDisplayName(ui::ApplicationTitle);
     // Lets the desktop match the window to starbridge.desktop and its icon.
     app.setDesktopFileName(QStringLiteral("starbridge"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/starbridge.svg")));
+    app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
     SpeakChinese(app, translator);
 
