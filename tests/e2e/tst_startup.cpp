@@ -69,7 +69,11 @@ private slots:
     void cleanup()
     {
         sim_.terminate();
-        sim_.waitForFinished();
+        if (!sim_.waitForFinished(10000)) {
+            sim_.kill();
+            sim_.waitForFinished();
+            QFAIL("starbridge-sim did not end on SIGTERM");
+        }
     }
 
     void probesThenRefusesASecondCopy()
