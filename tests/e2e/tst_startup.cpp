@@ -68,6 +68,8 @@ private slots:
 
     void cleanup()
     {
+        if (sim_.state() == QProcess::NotRunning)
+            return;
         sim_.terminate();
         if (!sim_.waitForFinished(10000)) {
             sim_.kill();
