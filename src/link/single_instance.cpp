@@ -6,8 +6,12 @@ namespace starbridge::link {
 
 SingleInstance::SingleInstance(const std::string& folder)
 {
-    if (!folder.empty())
+    if (!folder.empty()) {
         lock_ = std::make_unique<QLockFile>(QString::fromStdString(folder + "/instance.lock"));
+        // A lock is stale only when the copy that took it no longer runs, however long ago it
+        // was taken: the first copy may run for days.
+        lock_->setStaleLockTime(0);
+    }
 }
 
 bool SingleInstance::TryAcquire()
