@@ -9,7 +9,8 @@ SingleInstance::SingleInstance(const std::string& folder)
     if (!folder.empty()) {
         lock_ = std::make_unique<QLockFile>(QString::fromStdString(folder + "/instance.lock"));
         // A lock is stale only when the copy that took it no longer runs, however long ago it
-        // was taken: the first copy may run for days.
+        // was taken: the first copy may run for days. The file lock the holder keeps says so
+        // too; age alone must not count where such locks are not kept.
         lock_->setStaleLockTime(0);
     }
 }

@@ -87,6 +87,13 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(first.state(), QProcess::Running);
 
+        // However long ago the first copy took its lock, it still holds it.
+        const QString lock = runtime_ + QStringLiteral("/starbridge/instance.lock");
+        QFile lockFile(lock);
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        lockFile.close();
+
         QProcess second;
         StartProgram(second, QStringLiteral("second"));
         QVERIFY(second.waitForFinished(20000));
@@ -99,6 +106,24 @@ private slots:
         QVERIFY(ReadAll(Prompts(QStringLiteral("first"))).isEmpty());
         first.kill();
         first.waitForFinished();
+    }
+
+    void lockOfACrashedCopyIsTakenOver()
+    {
+        QProcess crashed;
+        StartProgram(crashed, QStringLiteral("crashed"));
+        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
+        QTest::qWait(500);
+        crashed.kill();
+        QVERIFY(crashed.waitForFinished());
+
+        QProcess next;
+        StartProgram(next, QStringLiteral("next"));
+        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 2, 20000);
+        QVERIFY(!next.waitForFinished(1500));  // runs on instead of ending as a second copy
+        QVERIFY(ReadAll(Prompts(QStringLiteral("next"))).isEmpty());
+        next.kill();
+        next.waitForFinished();
     }
 
     void noReceiverEndsBeforeTheInstanceTest()
