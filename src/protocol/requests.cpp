@@ -139,27 +139,32 @@ void WriteBlock(Report& r, int address, Byte first, Byte second)
     WriteMemory(r, address, first, second, BothBytes);
 }
 
+std::string Hex(const Report& r)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%02x %02x %02x %02x %02x %02x %02x %02x", r[0], r[1], r[2], r[3], r[4], r[5],
+                  r[6], r[7]);
+    return text;
+}
+
 std::string Describe(const Report& r)
 {
-    char text[96];
-    int n = std::snprintf(text, sizeof text, "%02x %02x %02x %02x %02x %02x %02x %02x", r[0], r[1], r[2],
-                          r[3], r[4], r[5], r[6], r[7]);
+    char what[48] = "";
     const int a = r[2] * 256 + r[3];
-    const std::size_t room = sizeof text - static_cast<std::size_t>(n);
     switch (r[1]) {
     case ReadMemoryOpcode:
-        std::snprintf(text + n, room, " (read %d..%d, count %d)", a, r[4] * 256 + r[5], r[6]);
+        std::snprintf(what, sizeof what, " (read %d..%d, count %d)", a, r[4] * 256 + r[5], r[6]);
         break;
     case WriteMemoryOpcode:
-        std::snprintf(text + n, room, " (write %d, width %d)", a, r[6]);
+        std::snprintf(what, sizeof what, " (write %d, width %d)", a, r[6]);
         break;
     case LearnCodeOpcode:
-        std::snprintf(text + n, room, " (learn key %d)", r[3]);
+        std::snprintf(what, sizeof what, " (learn key %d)", r[3]);
         break;
     default:
         break;
     }
-    return text;
+    return Hex(r) + what;
 }
 
 }  // namespace starbridge::request

@@ -56,6 +56,8 @@ void WriteModeTargets(Report& r, KeyIndex k, int pair, Byte evenTarget, Byte odd
 void WriteCommandChar(Report& r, KeyIndex k, ModeIndex m, int i, Byte stored);
 void WriteBlock(Report& r, int address, Byte first, Byte second);
 
+// The eight bytes in hex, e.g. "05 fe 00 40 00 41 02 00".
+std::string Hex(const Report& r);
 // A one-line reading of a command for logs, e.g. "05 fe 00 40 00 41 02 00 (read 64..65, count 2)".
 std::string Describe(const Report& r);
 

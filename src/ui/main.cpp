@@ -71,8 +71,9 @@ int main(int argc, char** argv)
     ui::BlockedWait wait;
     link::ReportExchange exchange(receiver, [&wait] { wait.Pump(); });
     exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
-        qCDebug(reportLog).noquote() << (direction == link::ReportExchange::TraceDirection::Out ? "->" : "<-")
-                                     << QString::fromStdString(request::Describe(report));
+        const bool out = direction == link::ReportExchange::TraceDirection::Out;
+        qCDebug(reportLog).noquote() << (out ? "->" : "<-")
+                                     << QString::fromStdString(out ? request::Describe(report) : request::Hex(report));
     });
 
     ui::Form1 window;
