@@ -50,6 +50,17 @@ private:
 
     int ProbesSeen() const { return static_cast<int>(ReadAll(SimLog()).count(QLatin1String(ProbeLine))); }
 
+    // Starts a copy and waits until it has probed the receiver and had time to take its lock.
+    // On failure the calling test stops at its next QTest::currentTestFailed() check.
+    void StartFirstCopy(QProcess& program, const QString& who)
+    {
+        const int probesBefore = ProbesSeen();
+        StartProgram(program, who);
+        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), probesBefore + 1, 20000);
+        QTest::qWait(500);
+        QCOMPARE(program.state(), QProcess::Running);
+    }
+
 private slots:
     void init()
     {
@@ -81,11 +92,9 @@ private slots:
     void probesThenRefusesASecondCopy()
     {
         QProcess first;
-        StartProgram(first, QStringLiteral("first"));
-        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
-        // Give the first copy time to take its lock and show its window: it must still run.
-        QTest::qWait(500);
-        QCOMPARE(first.state(), QProcess::Running);
+        StartFirstCopy(first, QStringLiteral("first"));
+        if (QTest::currentTestFailed())
+            return;
 
         // However long ago the first copy took its lock, it still holds it.
         const QString lock = runtime_ + QStringLiteral("/starbridge/instance.lock");
@@ -111,9 +120,9 @@ private slots:
     void lockOfACrashedCopyIsTakenOver()
     {
         QProcess crashed;
-        StartProgram(crashed, QStringLiteral("crashed"));
-        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
-        QTest::qWait(500);
+        StartFirstCopy(crashed, QStringLiteral("crashed"));
+        if (QTest::currentTestFailed())
+            return;
         crashed.kill();
         QVERIFY(crashed.waitForFinished());
 
@@ -129,9 +138,9 @@ private slots:
     void noReceiverEndsBeforeTheInstanceTest()
     {
         QProcess first;
-        StartProgram(first, QStringLiteral("first"));
-        QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 1, 20000);
-        QTest::qWait(500);
+        StartFirstCopy(first, QStringLiteral("first"));
+        if (QTest::currentTestFailed())
+            return;
         sim_.terminate();
         QVERIFY(sim_.waitForFinished());
 
