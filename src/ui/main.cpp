@@ -56,7 +56,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("starbridge"));
-    app.setApplicationDisplayName(ui::ApplicationTitle);
     // Lets the desktop match the window to starbridge.desktop and its icon.
     app.setDesktopFileName(QStringLiteral("starbridge"));
     app.setWindowIcon(ui::ApplicationIcon());
