@@ -50,6 +50,16 @@ private:
 
     int ProbesSeen() const { return static_cast<int>(ReadAll(SimLog()).count(QLatin1String(ProbeLine))); }
 
+    void StartSim(const QStringList& options)
+    {
+        sim_.setProcessEnvironment(Environment(QStringLiteral("sim")));
+        sim_.setProcessChannelMode(QProcess::ForwardedChannels);
+        sim_.start(QStringLiteral(SIM_BINARY), QStringList{QStringLiteral("--log"), SimLog()} + options);
+        QVERIFY(sim_.waitForStarted());
+        const QString socket = runtime_ + QStringLiteral("/starbridge/receivers/hid-1241-e000-default.sock");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    }
+
     // Starts a copy and waits until it has probed the receiver and had time to take its lock.
     // On failure the calling test stops at its next QTest::currentTestFailed() check.
     void StartFirstCopy(QProcess& program, const QString& who)
@@ -69,12 +79,7 @@ private slots:
         runtime_ = dir_->filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(runtime_));
         QVERIFY(::chmod(runtime_.toLocal8Bit().constData(), 0700) == 0);
-        sim_.setProcessEnvironment(Environment(QStringLiteral("sim")));
-        sim_.setProcessChannelMode(QProcess::ForwardedChannels);
-        sim_.start(QStringLiteral(SIM_BINARY), {QStringLiteral("--log"), SimLog()});
-        QVERIFY(sim_.waitForStarted());
-        const QString socket = runtime_ + QStringLiteral("/starbridge/receivers/hid-1241-e000-default.sock");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+        StartSim({});
     }
 
     void cleanup()
@@ -107,7 +112,7 @@ private slots:
         StartProgram(second, QStringLiteral("second"));
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitCode(), SecondCopyExit);
-        QVERIFY(ReadAll(Prompts(QStringLiteral("second"))).contains(QStringLiteral("程序已经启动，不能再次加载！")));
+        QCOMPARE(ReadAll(Prompts(QStringLiteral("second"))), QStringLiteral("message icon=0 text=程序已经启动，不能再次加载！\n"));
         QCOMPARE(ProbesSeen(), 2);  // the second copy sent the probe and nothing else
         QVERIFY(ReadAll(SimLog()).count(QLatin1Char('\n')) == 2);
 
@@ -148,11 +153,23 @@ private slots:
         StartProgram(second, QStringLiteral("second"));
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitCode(), ReceiverFailureExit);
-        const QString shown = ReadAll(Prompts(QStringLiteral("second")));
-        QVERIFY(shown.contains(QStringLiteral("控制器未连接！")));
-        QVERIFY(!shown.contains(QStringLiteral("程序已经启动")));
+        // A failed discovery: the error icon, and no single-instance message.
+        QCOMPARE(ReadAll(Prompts(QStringLiteral("second"))), QStringLiteral("message icon=3 text=控制器未连接！\n"));
         first.kill();
         first.waitForFinished();
+    }
+
+    void silentReceiverEndsWithoutIcon()
+    {
+        sim_.terminate();
+        QVERIFY(sim_.waitForFinished());
+        StartSim({QStringLiteral("--reply-delay"), QStringLiteral("200")});
+
+        QProcess program;
+        StartProgram(program, QStringLiteral("silent"));
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), ReceiverFailureExit);
+        QCOMPARE(ReadAll(Prompts(QStringLiteral("silent"))), QStringLiteral("message icon=0 text=控制器未连接！\n"));
     }
 };
 
