@@ -1,0 +1,18 @@
+// The window's geometry is kept in twips, the unit its layout was drawn in: 15 twips to a pixel
+// at 96 dots per inch. Qt scales the pixels on high-density screens.
+#pragma once
+
+#include <QRect>
+
+namespace starbridge::ui {
+
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int Px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+constexpr QRect PxRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+}  // namespace starbridge::ui
