@@ -1,36 +1,74 @@
-// Every message box the program shows goes through Prompts, so that a test can answer it and
-// see what was asked.
+// Every message box and file dialog the program shows goes through Prompts, so that a test can
+// answer it and see what was asked.
 #pragma once
 
 #include <QString>
+
+class QWidget;
 
 namespace starbridge::ui {
 
 inline const QString ApplicationTitle = QStringLiteral("星桥助手");
 
-enum class MessageIcon { None, Information, Warning, Error };
+// Numbered as the test record writes them; new icons go at the end.
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+enum class Buttons { Ok, YesNo, CancelRetryContinue };
+
+enum class Answer { Ok, Yes, No, Cancel, Retry, Continue };
+
+struct Question {
+    MessageIcon icon = MessageIcon::None;
+    QString text;
+    QString title;  // empty: the application title
+    Buttons buttons = Buttons::Ok;
+    QString detail;  // an extra line under the text; may be empty
+};
 
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    // A modal message with an OK button; `detail` is an extra line under the text, may be empty.
-    virtual void Message(MessageIcon icon, const QString& text, const QString& detail = {}) = 0;
+
+    // A modal message box; returns the button pressed.
+    virtual Answer Ask(const Question& question) = 0;
+    // File dialogs with the one filter "*.bin", starting in the user's documents folder.
+    // An empty name means the user cancelled.
+    virtual QString SaveFileName(const QString& title) = 0;
+    virtual QString OpenFileName(const QString& title) = 0;
+
+    // A message with an OK button, titled with the application title.
+    void Message(MessageIcon icon, const QString& text, const QString& detail = {})
+    {
+        Ask({icon, text, {}, Buttons::Ok, detail});
+    }
 };
 
-// Qt's message boxes, titled with the application title.
+// The first button of a set: what the box answers when the user just presses Enter.
+Answer DefaultAnswer(Buttons buttons);
+
+// Qt's message boxes and the desktop's file dialogs, over `owner` (may be null).
 class DialogPrompts : public Prompts {
 public:
-    void Message(MessageIcon icon, const QString& text, const QString& detail) override;
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    Answer Ask(const Question& question) override;
+    QString SaveFileName(const QString& title) override;
+    QString OpenFileName(const QString& title) override;
+
+private:
+    QWidget* owner_ = nullptr;
 };
 
-// Shows nothing: appends each prompt as one line to a file and takes the default answer.
-// For end-to-end tests, which cannot click a message box in another process.
+// Shows nothing: appends each prompt as one line to a file and takes the default answer; file
+// dialogs are cancelled. For end-to-end tests, which cannot click a box in another process.
 class RecordingPrompts : public Prompts {
 public:
     explicit RecordingPrompts(QString file) : file_(std::move(file)) {}
-    void Message(MessageIcon icon, const QString& text, const QString& detail) override;
+    Answer Ask(const Question& question) override;
+    QString SaveFileName(const QString& title) override;
+    QString OpenFileName(const QString& title) override;
 
 private:
+    void Record(const QString& line);
     QString file_;
 };
 
