@@ -82,7 +82,7 @@ Answer DialogPrompts::Ask(const Question& question)
     case Buttons::CancelRetryContinue: {
         // The toolkit has no Continue button of its own; its translation gives the other two.
         box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Retry);
-        QPushButton* carryOn = box.addButton(QStringLiteral("继续"), QMessageBox::AcceptRole);
+        const QAbstractButton* carryOn = box.addButton(QStringLiteral("继续"), QMessageBox::AcceptRole);
         box.setDefaultButton(box.button(QMessageBox::Cancel));
         box.exec();
         if (box.clickedButton() == carryOn)
