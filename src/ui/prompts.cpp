@@ -83,7 +83,7 @@ Answer DialogPrompts::Ask(const Question& question)
         // The toolkit has no Continue button of its own; its translation gives the other two.
         box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Retry);
         const QAbstractButton* carryOn = box.addButton(QStringLiteral("继续"), QMessageBox::AcceptRole);
-        box.setDefaultButton(box.button(QMessageBox::Cancel));
+        box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() == carryOn)
             return Answer::Continue;
