@@ -1,0 +1,42 @@
+// Giving a key slot a function in the chosen modes: the writes behind the OK of every function
+// dialog. The window and the command-line program call the same functions, so both send the same
+// commands in the same order.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "functions/function_entry.h"
+#include "protocol/command_port.h"
+#include "protocol/memory_map.h"
+
+namespace starbridge::actions {
+
+// modes[m] is true when mode m is to receive the function. Modes are always written in mode
+// order, whatever order they were chosen in.
+using ModeSelection = std::array<bool, ModeCount>;
+
+// A run command fills at most one text slot.
+inline constexpr int LongestRunCommand = memory::CommandSlotSize;
+
+// Whether a run-command text can be stored: 1 to 13 characters, a character being one code point
+// (a Chinese character counts as one, however many bytes it takes).
+constexpr bool RunCommandLengthFits(std::u32string_view text)
+{
+    return !text.empty() && text.size() <= static_cast<std::size_t>(LongestRunCommand);
+}
+
+// One entry write per selected mode.
+void AssignEntry(CommandPort& port, KeyIndex k, const ModeSelection& modes, functions::FunctionEntry entry);
+
+// Per selected mode, the run-command entry and then its characters. A text that does not fit is
+// refused before anything is sent; false then.
+[[nodiscard]] bool AssignRunCommand(CommandPort& port, KeyIndex k, const ModeSelection& modes,
+                                    std::u32string_view text);
+
+// One start/stop write per selected mode. Only the kind byte and the address are set: the code
+// byte and the width go out as the previous command left them, as the receiver has always been
+// sent them.
+void AssignStartStop(CommandPort& port, KeyIndex k, const ModeSelection& modes);
+
+}  // namespace starbridge::actions
