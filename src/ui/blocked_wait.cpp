@@ -48,8 +48,20 @@ void BlockedWait::Pump()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void BlockedWait::PumpClosable(const std::function<void()>& onClose)
+{
+    onClose_ = onClose;
+    Pump();
+    onClose_ = nullptr;
+}
+
 bool BlockedWait::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Close && onClose_) {
+        event->ignore();
+        onClose_();
+        return true;
+    }
     if (IsUserInput(event->type())) {
         event->ignore();
         return true;

@@ -1,28 +1,115 @@
 #include "form1.h"
 
-#include <QPalette>
+#include <QComboBox>
+
+#include "actions/key_display.h"
+#include "blocked_wait.h"
+#include "key_grid_group.h"
+#include "mode_descriptions.h"
+#include "mode_selection.h"
+#include "mode_switch_group.h"
+#include "protocol/requests.h"
+#include "remote_choice.h"
+#include "twips.h"
+#include "window_style.h"
 
 namespace starbridge::ui {
 
 namespace {
 
-// 15315 x 9735 twips at 15 twips to a pixel.
-constexpr int WindowWidth = 1021;
-constexpr int WindowHeight = 649;
-const QColor WindowColour(128, 176, 255);
+// The window's client area, and the groups in it, in twips.
+constexpr QSize WindowTwips(15315, 9735);
+constexpr QRect DescriptionsTwips(120, 240, 3975, 2775);
+constexpr QRect RemoteChoiceTwips(120, 3240, 3960, 855);
+constexpr QRect KeyGridTwips(4200, 120, 3000, 9483);
+constexpr QRect ModeSelectionTwips(7320, 240, 3855, 2295);
+constexpr QRect FunctionButtonsTwips(7320, 2640, 3855, 3375);
+constexpr QRect ModeSwitchTwips(7320, 6240, 3855, 3375);
+constexpr QRect ModeDataTwips(11280, 240, 3975, 1886);
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent)
+Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* parent)
+    : QWidget(parent), port_(port), wait_(wait),
+      context_{port, prompts, guard_, selection_,
+               [this] { Initialization(); },
+               [this] {
+                   repaint();
+                   wait_.Pump();
+               },
+               {}, {}, {}},
+      descriptions_(new ModeDescriptions(this)), remoteChoice_(new RemoteChoice(this)),
+      keyGrid_(new KeyGridGroup(context_, this)), modeSelection_(new ModeSelectionGroup(this)),
+      modeSwitch_(new ModeSwitchGroup(context_, this))
 {
     setWindowTitle(MainWindowCaption);
+    // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(WindowWidth, WindowHeight);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    resize(Px(WindowTwips.width()), Px(WindowTwips.height()));
+    Paint(*this, WindowColour);
+
+    context_.setKeyStatus = [this](const QString& text) { keyGrid_->setStatus(text); };
+    context_.enableAllKeyButtons = [this] { keyGrid_->enableAllKeys(); };
+    context_.selectedModes = [this] { return modeSelection_->selectedModes(); };
+
+    Place(*descriptions_, DescriptionsTwips);
+    Place(*remoteChoice_, RemoteChoiceTwips);
+    Place(*keyGrid_, KeyGridTwips);
+    Place(*modeSelection_, ModeSelectionTwips);
+    Place(*modeSwitch_, ModeSwitchTwips);
+    (void)FunctionButtonsTwips;
+    (void)ModeDataTwips;
+
+    remoteAreas_ = {nullptr, nullptr, nullptr, keyGrid_, nullptr};
+
+    connect(remoteChoice_, &RemoteChoice::modelChosen, this, &Form1::ShowRemoteModel);
+    connect(keyGrid_, &KeyGridGroup::keyClicked, this,
+            [this](int n) { guard_.Run([this, n] { SelectKey(n); }); });
+
+    // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
+    remoteChoice_->list().setCurrentIndex(Remote1);
+    ShowRemoteModel(Remote1);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Place(QWidget& group, const QRect& twips)
+{
+    group.setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void Form1::ShowRemoteModel(int model)
+{
+    for (std::size_t i = 0; i < remoteAreas_.size(); ++i)
+        if (remoteAreas_[i])
+            remoteAreas_[i]->setVisible(static_cast<int>(i) == model);
+}
+
+void Form1::SelectKey(int keyNumber)
+{
+    selection_.keyno = keyNumber;
+    selection_.keyindex = keyNumber - 1;
+    selection_.keyselected = true;
+    keyGrid_->markSelectedKey(keyNumber);
+    const actions::KeyDisplay shown = actions::ReadKeyDisplay(port_, selection_.keyindex);
+    keyGrid_->setStatus(QString::fromStdString(shown.code));
+    for (ModeIndex m = 0; m < ModeCount; ++m)
+        descriptions_->setDescription(m, QString::fromStdString(shown.modes[static_cast<std::size_t>(m)]));
+}
+
+void Form1::Initialization()
+{
+    selection_.keyno = 0;
+    keyGrid_->enableAllKeys();
+    selection_.keyselected = false;  // keyindex keeps naming the last key
+    Report& command = port_.commandReport();
+    command.fill(0);
+    command[0] = CommandReportId;
+    command[1] = request::WriteMemoryOpcode;
+    keyGrid_->setStatus(QStringLiteral("未选择按键！"));
+    context_.repaint();
+    descriptions_->showNoKey();
 }
 
 }  // namespace starbridge::ui

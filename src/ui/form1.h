@@ -1,15 +1,55 @@
-// The main window.
+// The main window. It only assembles: it creates the groups, places them, and connects them
+// through the key selection and Initialization, the two things every group shares.
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "window_context.h"
 
 namespace starbridge::ui {
 
 inline const QString MainWindowCaption = QStringLiteral("澄羽电脑遥控器 - 让娱乐变得更简单！");
 
+class BlockedWait;
+class KeyGridGroup;
+class ModeDescriptions;
+class ModeSelectionGroup;
+class ModeSwitchGroup;
+class RemoteChoice;
+
 class Form1 : public QWidget {
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Selects key n (1..64): reads and shows its code and its function in every mode.
+    void SelectKey(int keyNumber);
+    // Ends the key selection and resets the display; sends nothing.
+    void Initialization();
+    // Shows exactly one of the remote pictures or the key grid; the selection stays.
+    void ShowRemoteModel(int model);
+
+    const KeySelectionState& selection() const { return selection_; }
+    OperationGuard& guard() { return guard_; }
+
+private:
+    void Place(QWidget& group, const QRect& twips);
+
+    CommandPort& port_;
+    BlockedWait& wait_;
+    OperationGuard guard_;
+    KeySelectionState selection_;
+    WindowContext context_;
+
+    ModeDescriptions* descriptions_;
+    RemoteChoice* remoteChoice_;
+    KeyGridGroup* keyGrid_;
+    ModeSelectionGroup* modeSelection_;
+    ModeSwitchGroup* modeSwitch_;
+    // The areas of the remote column, by remote model; one is shown at a time.
+    std::vector<QWidget*> remoteAreas_;
 };
 
 }  // namespace starbridge::ui

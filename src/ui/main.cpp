@@ -5,11 +5,14 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "application_icon.h"
 #include "blocked_wait.h"
 #include "form1.h"
+#include "remote_choice.h"
 #include "link/production_bus.h"
 #include "link/report_exchange.h"
 #include "link/runtime_folder.h"
@@ -44,6 +47,14 @@ std::unique_ptr<ui::Prompts> MakePrompts()
     return std::make_unique<ui::DialogPrompts>();
 }
 
+// Closing the window ends the program, also while learning waits for a remote key: that wait
+// has no time limit and nothing is pending during it.
+void EndOnClose()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 void CentreOnScreen(QWidget& window)
 {
     if (const QScreen* screen = window.screen())
@@ -68,19 +79,23 @@ int main(int argc, char** argv)
     link::ProductionBus bus(link::UserRuntimeFolder());
     link::ReceiverLink receiver(bus, end);
     ui::BlockedWait wait;
-    link::ReportExchange exchange(receiver, [&wait] { wait.Pump(); });
+    link::ReportExchange exchange(receiver, [&wait] { wait.PumpClosable(EndOnClose); });
     exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         const bool out = direction == link::ReportExchange::TraceDirection::Out;
         qCDebug(reportLog).noquote() << (out ? "->" : "<-")
                                      << QString::fromStdString(out ? request::Describe(report) : request::Hex(report));
     });
 
-    ui::Form1 window;
+    ui::Form1 window(exchange, *prompts, wait);  // its initial selections are made here
     link::RunStartupProbe(exchange);
+    window.ShowRemoteModel(ui::Remote1);
     link::SingleInstance instance(link::StarbridgeRuntimeFolder());
     link::RequireSingleInstance(instance, end);
 
     CentreOnScreen(window);
     window.show();
+    // Once the window is up, its boxes and file dialogs open over it.
+    if (auto* dialogs = dynamic_cast<ui::DialogPrompts*>(prompts.get()))
+        dialogs->setOwner(&window);
     return app.exec();
 }

@@ -1,0 +1,50 @@
+// "遥控器", the custom remote: 64 numbered key buttons (Command1(1..64)), the status line under
+// them (Label16), learning and clearing the selected key, the settings-file group and the power-on
+// key. Shown only for the custom remote; the disabled button marks the selected key also while
+// the group is hidden.
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+#include "learning.h"
+#include "window_context.h"
+
+class QLabel;
+class QPushButton;
+
+namespace starbridge::ui {
+
+class KeyGridGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    KeyGridGroup(WindowContext& context, QWidget* parent);
+
+    // The settings-file group sits inside this one, below the learning buttons.
+    void placeSettingsGroup(QWidget& group);
+
+    void enableAllKeys();
+    void markSelectedKey(int keyNumber);  // enables every button but that key's
+    void setStatus(const QString& text);  // Label16
+    void setPowerKeyStatus(const QString& text);  // Labelp
+
+    QPushButton& keyButton(int keyNumber) { return *keys_[static_cast<std::size_t>(keyNumber - 1)]; }
+    QLabel& status() { return *status_; }
+    QLabel& powerKeyStatus() { return *powerKeyStatus_; }
+
+signals:
+    void keyClicked(int keyNumber);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPushButton* AddButton(const QString& caption, const char* name, const QRect& twips);
+
+    std::array<QPushButton*, KeyCount> keys_{};
+    QLabel* status_;
+    QLabel* powerKeyStatus_;
+    Learning learning_;
+};
+
+}  // namespace starbridge::ui

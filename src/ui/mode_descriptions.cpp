@@ -1,0 +1,56 @@
+#include "mode_descriptions.h"
+
+#include <QLabel>
+
+#include "twips.h"
+#include "window_style.h"
+
+namespace starbridge::ui {
+
+namespace {
+
+// In twips, within the group.
+constexpr int RowTops[ModeCount] = {360, 645, 930, 1215, 1500, 1785, 2085, 2370};
+constexpr int NameLeft = 120;
+constexpr int NameWidth = 600;
+constexpr int DescriptionLeft = 720;
+constexpr int DescriptionWidth = 3100;
+constexpr int RowHeight = 190;
+
+// The mode names' own control names, row by row.
+constexpr const char* NameLabels[ModeCount] = {"Label10", "Label11", "Label12", "Label13",
+                                               "Label14", "Label17", "Label18", "Label19"};
+
+}  // namespace
+
+ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(QStringLiteral("已设定功能"), parent)
+{
+    setObjectName(QStringLiteral("Frame7"));
+    Paint(*this, PanelColour);
+    for (ModeIndex m = 0; m < ModeCount; ++m) {
+        auto* name = new QLabel(QStringLiteral("模式%1").arg(m + 1), this);
+        name->setObjectName(QString::fromLatin1(NameLabels[m]));
+        PlaceLabel(*name, PxRect(NameLeft, RowTops[m], NameWidth, RowHeight));
+
+        auto* description = new QLabel(NoKeyText, this);
+        description->setObjectName(QStringLiteral("Label9(%1)").arg(m));
+        Paint(*description, DescriptionColour);
+        PlaceLabel(*description, PxRect(DescriptionLeft, RowTops[m], DescriptionWidth, RowHeight));
+        descriptions_[static_cast<std::size_t>(m)] = description;
+    }
+}
+
+void ModeDescriptions::setDescription(ModeIndex m, const QString& text)
+{
+    descriptions_[static_cast<std::size_t>(m)]->setText(text);
+}
+
+void ModeDescriptions::showNoKey()
+{
+    for (QLabel* description : descriptions_)
+        description->setText(NoKeyText);
+}
+
+QString ModeDescriptions::description(ModeIndex m) const { return descriptions_[static_cast<std::size_t>(m)]->text(); }
+
+}  // namespace starbridge::ui

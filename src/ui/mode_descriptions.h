@@ -1,0 +1,27 @@
+// "已设定功能": one row a mode, its name and what the selected key does in it (Label9(0..7)).
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+#include "protocol/report.h"
+
+class QLabel;
+
+namespace starbridge::ui {
+
+inline const QString NoKeyText = QStringLiteral("无按键");
+
+class ModeDescriptions : public QGroupBox {
+public:
+    explicit ModeDescriptions(QWidget* parent);
+
+    void setDescription(ModeIndex m, const QString& text);
+    void showNoKey();  // every row reads "无按键"
+    QString description(ModeIndex m) const;
+
+private:
+    std::array<QLabel*, ModeCount> descriptions_{};
+};
+
+}  // namespace starbridge::ui

@@ -1,0 +1,71 @@
+#include "mode_switch_group.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "no_key_message.h"
+#include "twips.h"
+#include "window_style.h"
+
+namespace starbridge::ui {
+
+namespace {
+
+// In twips, within the group.
+constexpr int FirstRowTop = 360;
+constexpr int RowStep = 360;
+constexpr int RowLabelLeft = 240;
+constexpr int RowLabelWidth = 1400;
+constexpr int RowLabelHeight = 190;
+constexpr int RowLabelDrop = 60;  // the label's text sits level with the list's
+constexpr int ListLeft = 1680;
+constexpr int ListWidth = 855;
+constexpr int ListHeight = 330;
+constexpr QRect ConfirmTwips(2760, 1560, 855, 375);
+
+}  // namespace
+
+ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
+    : QGroupBox(QStringLiteral("模式切换"), parent), context_(context),
+      confirm_(new QPushButton(QStringLiteral("确  定"), this))
+{
+    setObjectName(QStringLiteral("Frame12"));
+    const actions::ModeTargets defaults = actions::DefaultModeTargets();
+    for (ModeIndex m = 0; m < ModeCount; ++m) {
+        const int top = FirstRowTop + RowStep * m;
+        auto* label = new QLabel(QStringLiteral("从模式%1切换到").arg(m + 1), this);
+        PlaceLabel(*label, PxRect(RowLabelLeft, top + RowLabelDrop, RowLabelWidth, RowLabelHeight));
+
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("Combo4(%1)").arg(m));
+        list->setAccessibleName(label->text());
+        for (ModeIndex target = 0; target < ModeCount; ++target)
+            list->addItem(QStringLiteral("模式%1").arg(target + 1));
+        list->setCurrentIndex(defaults[static_cast<std::size_t>(m)]);
+        list->setGeometry(PxRect(ListLeft, top, ListWidth, ListHeight));
+        targets_[static_cast<std::size_t>(m)] = list;
+    }
+    confirm_->setObjectName(QStringLiteral("Command5"));
+    confirm_->setGeometry(PxRect(ConfirmTwips.x(), ConfirmTwips.y(), ConfirmTwips.width(), ConfirmTwips.height()));
+    connect(confirm_, &QPushButton::clicked, this, [this] { context_.guard.Run([this] { SwitchSelectedKey(); }); });
+}
+
+actions::ModeTargets ModeSwitchGroup::targets() const
+{
+    actions::ModeTargets chosen{};
+    for (std::size_t m = 0; m < chosen.size(); ++m)
+        chosen[m] = targets_[m]->currentIndex();
+    return chosen;
+}
+
+void ModeSwitchGroup::SwitchSelectedKey()
+{
+    if (context_.selection.keyselected)
+        actions::WriteModeSwitch(context_.port, context_.selection.keyindex, targets());
+    else
+        AskToSelectKey(context_.prompts);
+    context_.initialization();
+}
+
+}  // namespace starbridge::ui

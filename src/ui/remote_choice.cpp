@@ -1,0 +1,31 @@
+#include "remote_choice.h"
+
+#include <QComboBox>
+
+#include "twips.h"
+#include "window_style.h"
+
+namespace starbridge::ui {
+
+namespace {
+
+constexpr const char* ModelNames[RemoteModelCount] = {"澄羽遥控器1", "澄羽遥控器2", "澄羽遥控器3", "自定义遥控器",
+                                                      "PHILIPS RC26"};
+constexpr QRect ListTwips(240, 330, 3480, 330);
+
+}  // namespace
+
+RemoteChoice::RemoteChoice(QWidget* parent)
+    : QGroupBox(QStringLiteral("遥控器选择"), parent), list_(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("Frame10"));
+    list_->setObjectName(QStringLiteral("Combo10"));
+    list_->setAccessibleName(QStringLiteral("遥控器选择"));
+    for (const char* name : ModelNames)
+        list_->addItem(QString::fromUtf8(name));
+    list_->setGeometry(PxRect(ListTwips.x(), ListTwips.y(), ListTwips.width(), ListTwips.height()));
+    // Choosing an item applies it, also choosing the item already shown.
+    connect(list_, &QComboBox::activated, this, &RemoteChoice::modelChosen);
+}
+
+}  // namespace starbridge::ui
