@@ -1,0 +1,77 @@
+// What the six function dialogs share: the key and modes they write to, the OK and Cancel
+// buttons, their colour, icon and fixed size, and where they open.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <span>
+
+#include "actions/assignment.h"
+#include "functions/function_entry.h"
+#include "prompts.h"
+#include "protocol/command_port.h"
+#include "twips.h"
+
+class QComboBox;
+
+namespace starbridge::ui {
+
+// Taken when the dialog opens; the main window is disabled meanwhile, so nothing it does can
+// change them while the dialog is open.
+struct Assignment {
+    CommandPort& port;
+    Prompts& prompts;
+    KeyIndex k;
+    actions::ModeSelection modes;
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QRect PxRect(TwipsRect r) { return PxRect(r.left, r.top, r.width, r.height); }
+
+// A control of the dialog, placed in twips within `parent` and named for tests and screen readers.
+template <class Control, class... Args>
+Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(objectName);
+    control->setGeometry(PxRect(at));
+    return control;
+}
+
+// The dialog's size and the top of its row of buttons, in twips.
+struct DialogGeometry {
+    int width;
+    int height;
+    int buttonTop;
+};
+
+// A framed drop-down list of named functions, in the table's order, the first one chosen.
+QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QString& frameCaption,
+                             TwipsRect framePlace, const QString& listName, TwipsRect listPlace,
+                             std::span<const functions::NamedEntry> items);
+
+inline const QString OkCaption = QStringLiteral("确定");
+inline const QString CancelCaption = QStringLiteral("取消");
+
+class AssignmentDialog : public QDialog {
+public:
+    const Assignment& assignment() const { return assignment_; }
+
+protected:
+    AssignmentDialog(const Assignment& assignment, const QString& objectName, const QString& caption,
+                     DialogGeometry geometry, QWidget* parent);
+
+    // Sends the choice to the receiver. False keeps the dialog open, with nothing sent.
+    virtual bool WriteChoice() = 0;
+
+private:
+    Assignment assignment_;
+};
+
+}  // namespace starbridge::ui

@@ -1,0 +1,24 @@
+// The standard keyboard dialog: one key from the list, with any of the four modifiers.
+#pragma once
+
+#include <array>
+
+#include "assignment_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace starbridge::ui {
+
+class Form2 : public AssignmentDialog {
+public:
+    Form2(const Assignment& assignment, QWidget* parent);
+
+private:
+    bool WriteChoice() override;
+
+    QComboBox* keys_;
+    std::array<QCheckBox*, 4> modifiers_;  // Ctrl, Shift, Alt, Windows
+};
+
+}  // namespace starbridge::ui

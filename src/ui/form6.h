@@ -1,0 +1,22 @@
+// The run-command dialog: a text of 1 to 13 characters that the receiver types.
+#pragma once
+
+#include "assignment_dialog.h"
+
+class QLineEdit;
+
+namespace starbridge::ui {
+
+inline const QString RunCommandLengthText = QStringLiteral("字符串长度超限！");
+
+class Form6 : public AssignmentDialog {
+public:
+    Form6(const Assignment& assignment, QWidget* parent);
+
+private:
+    bool WriteChoice() override;
+
+    QLineEdit* text_;
+};
+
+}  // namespace starbridge::ui

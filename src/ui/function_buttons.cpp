@@ -1,0 +1,90 @@
+#include "function_buttons.h"
+
+#include <QPalette>
+#include <QPushButton>
+#include <memory>
+
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form6.h"
+#include "form7.h"
+#include "twips.h"
+
+namespace starbridge::ui {
+
+namespace {
+
+const QColor GroupColour(135, 176, 255);
+
+template <class Form>
+AssignmentDialog* Make(const Assignment& assignment, QWidget* parent)
+{
+    return new Form(assignment, parent);
+}
+
+struct FunctionButton {
+    const char* name;
+    const char* caption;
+    int top;  // within the group
+    FunctionButtons::DialogMaker dialog;
+};
+
+constexpr int ButtonLeft = 480;
+constexpr int ButtonWidth = 2775;
+constexpr int ButtonHeight = 375;
+
+constexpr auto ButtonRows = std::to_array<FunctionButton>({
+    {"Command17", "标准键盘", 360, &Make<Form2>},
+    {"Command16", "标准鼠标动作", 840, &Make<Form3>},
+    {"Command15", "多媒体键与系统控制键", 1320, &Make<Form4>},
+    {"Command7", "MCE媒体中心", 1800, &Make<Form5>},
+    {"Command13", "运行命令", 2280, &Make<Form6>},
+    {"Command14", "启动/停止 设备", 2760, &Make<Form7>},
+});
+
+}  // namespace
+
+FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QWidget* parent)
+    : QGroupBox(QStringLiteral("功能设定"), parent), context_(context), mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("Frame9"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, GroupColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    for (const FunctionButton& row : ButtonRows) {
+        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(PxRect(ButtonLeft, row.top, ButtonWidth, ButtonHeight));
+        connect(button, &QPushButton::clicked, this, [this, make = row.dialog] { OpenDialog(make); });
+    }
+}
+
+void FunctionButtons::OpenDialog(DialogMaker make)
+{
+    context_.guard.Run([&] {
+        const int keyno = context_.selection.keyno;
+        if (keyno == 0) {
+            context_.prompts.Message(MessageIcon::None, NoKeySelectedText);
+            return;
+        }
+        const Assignment assignment{context_.port, context_.prompts, keyno - 1, context_.selectedModes()};
+
+        // Disabled before the dialog exists: a window made under a disabled one stays enabled,
+        // while disabling the owner of an open dialog would disable the dialog too.
+        mainWindow_->setEnabled(false);
+        std::unique_ptr<AssignmentDialog> dialog(make(assignment, mainWindow_));
+        const bool written = dialog->exec() == QDialog::Accepted;
+        dialog.reset();
+        mainWindow_->setEnabled(true);
+        if (written)
+            context_.initialization();
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    });
+}
+
+}  // namespace starbridge::ui

@@ -1,0 +1,28 @@
+// The "功能设定" group: six buttons, each opening the dialog that gives the selected key one kind
+// of function in the chosen modes.
+#pragma once
+
+#include <QGroupBox>
+
+#include "assignment_dialog.h"
+#include "window_context.h"
+
+namespace starbridge::ui {
+
+inline const QString NoKeySelectedText = QStringLiteral("您没有选择按键！");
+
+class FunctionButtons : public QGroupBox {
+public:
+    // `mainWindow` is disabled while a dialog is open.
+    FunctionButtons(WindowContext& context, QWidget* mainWindow, QWidget* parent);
+
+    using DialogMaker = AssignmentDialog* (*)(const Assignment&, QWidget* parent);
+
+private:
+    void OpenDialog(DialogMaker make);
+
+    WindowContext& context_;
+    QWidget* mainWindow_;
+};
+
+}  // namespace starbridge::ui
