@@ -1,0 +1,44 @@
+// Receiver data by mode: the function tables and run-command areas of one mode or of all eight,
+// exported to a data file, imported from one, or cleared.
+//
+// Every command goes through Exchange, on the link the latest discovery opened, and every one
+// of them takes part in the bulk painting rule. Progress shows on strip B.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "progress.h"
+#include "protocol/command_port.h"
+#include "protocol/memory_map.h"
+#include "transfer_result.h"
+
+namespace starbridge::transfer {
+
+// The mode a transfer covers; empty for all modes.
+using ModeChoice = std::optional<ModeIndex>;
+
+// A single mode's file: its function table, then its run-command area.
+inline constexpr int ModeFileSize = memory::FunctionBlockSize + memory::CommandBlockSize;
+// All modes: addresses 64 to 8001, the last two read but never written back.
+inline constexpr int AllModesFileSize = memory::DataCodeTable + 1 - memory::FunctionTable;
+inline constexpr int AllModesWrittenBack = memory::UnusedAddress - memory::FunctionTable;
+// Lengths an all-modes import accepts.
+inline constexpr int AllModesShortest = 7930;
+inline constexpr int AllModesLongest = 7940;
+
+static_assert(ModeFileSize == 960 && AllModesFileSize == 7938 && AllModesWrittenBack == 7936);
+
+bool FileLengthFits(ModeChoice mode, qint64 length);
+
+TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+                              const TransferObserver& observer);
+// An all-modes file shorter than 7936 bytes is written as far as it goes: every whole pair of
+// bytes, then a lone last byte on its own. Nothing past its end is written.
+TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+                              const TransferObserver& observer);
+// One mode is cleared to 0x00, all modes to 0xFF.
+TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,
+                             const TransferObserver& observer);
+
+}  // namespace starbridge::transfer

@@ -1,0 +1,26 @@
+// Settings files: the learned codes of all 64 key slots, saved, restored and cleared.
+//
+// A settings file is 128 bytes without header: the customer codes of slots 0..63, then their
+// data codes. Every command goes through SendCommand. Progress shows on strip A.
+#pragma once
+
+#include <QString>
+
+#include "progress.h"
+#include "protocol/command_port.h"
+#include "transfer_result.h"
+
+namespace starbridge::transfer {
+
+inline constexpr int SettingsFileSize = 2 * KeyCount;
+
+// Reads every slot's code into the file at `path` (already named by the save rule).
+TransferResult ExportSettings(CommandPort& port, const QString& path, const TransferObserver& observer);
+// Writes a 128-byte file back, one byte per command. Its customer-code half takes part in the
+// bulk painting rule and so moves `last`.
+TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercentage& last,
+                              const TransferObserver& observer);
+// Writes 255 into both halves of every slot's code.
+TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);
+
+}  // namespace starbridge::transfer
