@@ -3,19 +3,19 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+
+#include "window_style.h"
 
 namespace starbridge::ui {
 
 namespace {
 
-const QColor DialogColour(135, 176, 255);
-
 constexpr int ButtonWidth = 1095;
 constexpr int ButtonHeight = 375;
 constexpr int ButtonGap = 240;
+constexpr int VisibleListItems = 16;
 
 }  // namespace
 
@@ -31,10 +31,7 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFixedSize(Px(geometry.width), Px(geometry.height));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, DialogColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    Paint(*this, PanelColour);
 
     // The two buttons side by side, centred under the controls.
     const int middle = geometry.width / 2;
@@ -56,6 +53,14 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void ShowAsScrollingList(QComboBox& list)
+{
+    // Some styles open a list over itself at full length, taller than the screen for the
+    // keyboard's 97 keys; this one opens a list that scrolls.
+    list.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list.setMaxVisibleItems(VisibleListItems);
+}
+
 QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QString& frameCaption,
                              TwipsRect framePlace, const QString& listName, TwipsRect listPlace,
                              std::span<const functions::NamedEntry> items)
@@ -65,7 +70,7 @@ QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QS
     list->setAccessibleName(frameCaption);
     for (const functions::NamedEntry& item : items)
         list->addItem(QString::fromUtf8(item.name.data(), qsizetype(item.name.size())));
-    list->setMaxVisibleItems(20);
+    ShowAsScrollingList(*list);
     list->setCurrentIndex(0);
     return list;
 }

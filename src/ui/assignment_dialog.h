@@ -51,6 +51,9 @@ struct DialogGeometry {
     int buttonTop;
 };
 
+// A drop-down list that opens as a short scrolling list below itself, whatever the style's habit.
+void ShowAsScrollingList(QComboBox& list);
+
 // A framed drop-down list of named functions, in the table's order, the first one chosen.
 QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QString& frameCaption,
                              TwipsRect framePlace, const QString& listName, TwipsRect listPlace,

@@ -40,8 +40,8 @@ Form2::Form2(const Assignment& assignment, QWidget* parent)
     keys_->setAccessibleName(QStringLiteral("按键"));
     for (const functions::KeyName& key : functions::KeyboardList)
         keys_->addItem(QString::fromUtf8(key.name.data(), qsizetype(key.name.size())));
+    ShowAsScrollingList(*keys_);
     keys_->setCurrentIndex(0);
-    keys_->setMaxVisibleItems(20);
 
     for (std::size_t i = 0; i < ModifierBoxes.size(); ++i) {
         const ModifierBox& box = ModifierBoxes[i];

@@ -1,6 +1,5 @@
 #include "function_buttons.h"
 
-#include <QPalette>
 #include <QPushButton>
 #include <memory>
 
@@ -11,12 +10,11 @@
 #include "form6.h"
 #include "form7.h"
 #include "twips.h"
+#include "window_style.h"
 
 namespace starbridge::ui {
 
 namespace {
-
-const QColor GroupColour(135, 176, 255);
 
 template <class Form>
 AssignmentDialog* Make(const Assignment& assignment, QWidget* parent)
@@ -50,10 +48,7 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
     : QGroupBox(QStringLiteral("功能设定"), parent), context_(context), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Frame9"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, GroupColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    Paint(*this, PanelColour);
 
     for (const FunctionButton& row : ButtonRows) {
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
