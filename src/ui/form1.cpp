@@ -4,6 +4,7 @@
 
 #include "actions/key_display.h"
 #include "blocked_wait.h"
+#include "function_buttons.h"
 #include "key_grid_group.h"
 #include "mode_descriptions.h"
 #include "mode_selection.h"
@@ -40,7 +41,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
                {}, {}, {}},
       descriptions_(new ModeDescriptions(this)), remoteChoice_(new RemoteChoice(this)),
       keyGrid_(new KeyGridGroup(context_, this)), modeSelection_(new ModeSelectionGroup(this)),
-      modeSwitch_(new ModeSwitchGroup(context_, this))
+      modeSwitch_(new ModeSwitchGroup(context_, this)), functionButtons_(new FunctionButtons(context_, this, this))
 {
     setWindowTitle(MainWindowCaption);
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
@@ -58,7 +59,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
     Place(*keyGrid_, KeyGridTwips);
     Place(*modeSelection_, ModeSelectionTwips);
     Place(*modeSwitch_, ModeSwitchTwips);
-    (void)FunctionButtonsTwips;
+    Place(*functionButtons_, FunctionButtonsTwips);
     (void)ModeDataTwips;
 
     remoteAreas_ = {nullptr, nullptr, nullptr, keyGrid_, nullptr};

@@ -13,6 +13,7 @@ namespace starbridge::ui {
 inline const QString MainWindowCaption = QStringLiteral("澄羽电脑遥控器 - 让娱乐变得更简单！");
 
 class BlockedWait;
+class FunctionButtons;
 class KeyGridGroup;
 class ModeDescriptions;
 class ModeSelectionGroup;
@@ -48,6 +49,7 @@ private:
     KeyGridGroup* keyGrid_;
     ModeSelectionGroup* modeSelection_;
     ModeSwitchGroup* modeSwitch_;
+    FunctionButtons* functionButtons_;
     // The areas of the remote column, by remote model; one is shown at a time.
     std::vector<QWidget*> remoteAreas_;
 };
