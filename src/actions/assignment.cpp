@@ -29,7 +29,8 @@ bool AssignRunCommand(CommandPort& port, KeyIndex k, const ModeSelection& modes,
 {
     if (!RunCommandLengthFits(text))
         return false;
-    ForEachSelectedMode(modes, [&](ModeIndex m) { functions::setcommand(port, k, m, text); });
+    // The length is checked once for all modes above, so no mode can be refused half-way.
+    ForEachSelectedMode(modes, [&](ModeIndex m) { static_cast<void>(functions::setcommand(port, k, m, text)); });
     return true;
 }
 

@@ -191,7 +191,7 @@ private slots:
         QFETCH(int, byte6);
         EmulatedPort port;
         if (runCommandInMode8)
-            functions::setcommand(port, k, 7, U"ab");
+            static_cast<void>(functions::setcommand(port, k, 7, U"ab"));
         functions::DescribeFunction(port, k, 7);  // the last mode of the key's display
         port.clearSent();
 
