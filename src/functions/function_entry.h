@@ -27,7 +27,7 @@ inline constexpr Byte SystemPowerKind = 0x24;
 inline constexpr Byte RunCommandKind = memory::RunCommandKind;
 inline constexpr Byte ModeSwitchKind = memory::ModeSwitchMark;
 inline constexpr Byte MediaCenterKind = 0x90;
-inline constexpr Byte StartStopKind = 0x99;  // inside the media-center range, told by its whole value
+inline constexpr Byte StartStopKind = memory::StartStopKind;  // inside the media-center range, told by its whole value
 
 // Modifier bits in the low nibble of standard-key and media-center kind bytes.
 inline constexpr Byte CtrlBit = 1;

@@ -105,11 +105,14 @@ Byte CommandOrder(char32_t character) { return MapByRange(CommandOrderTable, cha
 
 std::optional<char> CommandCharacter(Byte stored) { return MapByRange(CommandCharacterTable, stored); }
 
-void setcommand(CommandPort& port, KeyIndex k, ModeIndex m, std::u32string_view text)
+bool setcommand(CommandPort& port, KeyIndex k, ModeIndex m, std::u32string_view text)
 {
+    if (text.size() > static_cast<std::size_t>(memory::CommandSlotSize))
+        return false;
     SendRequest(port, request::WriteFunctionEntry, k, m, RunCommandKind, static_cast<Byte>(text.size()));
     for (std::size_t i = 0; i < text.size(); ++i)
         SendRequest(port, request::WriteCommandChar, k, m, static_cast<int>(i), CommandOrder(text[i]));
+    return true;
 }
 
 }  // namespace starbridge::functions

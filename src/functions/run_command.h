@@ -20,7 +20,8 @@ Byte CommandOrder(char32_t character);
 std::optional<char> CommandCharacter(Byte stored);
 
 // Writes the run command `text` for key k in mode m: the entry with the number of characters,
-// then one byte per character. Length checks are the caller's.
-void setcommand(CommandPort& port, KeyIndex k, ModeIndex m, std::u32string_view text);
+// then one byte per character. A text of more than 13 characters would run into the next key's
+// slot: it is refused and nothing is written; false then.
+bool setcommand(CommandPort& port, KeyIndex k, ModeIndex m, std::u32string_view text);
 
 }  // namespace starbridge::functions

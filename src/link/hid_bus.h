@@ -9,9 +9,17 @@
 //   TimedOut when it has not within `limit`, Failed on an error (device gone, I/O error).
 // - Read() receives one input report into `into` (at most `size` bytes; bytes the report does
 //   not fill are left alone). Done when a report arrived, TimedOut when none did within `limit`,
-//   Failed on an error. A channel never has more than one read outstanding.
+//   Failed on an error. A zero `limit` takes only a report that already waits. A channel never
+//   has more than one read outstanding.
+// - Input reports queue on the channel until read: on a hidraw node every open handle receives
+//   its own copy of every report the device sends, whoever asked for it.
+// - Write() and Read() go on through signals: a call interrupted by one carries on with the time
+//   that remains, and a signal is never reported as Failed.
+// - ErrorText() gives the platform's words for the error of the last call that returned Failed;
+//   empty when it gave none. It is meant for a debug log, not for the user.
 // - A channel is used by one thread at a time; closing it (destroying it) cancels nothing that
-//   runs, since nothing runs on it when it is destroyed.
+//   runs, since nothing runs on it when it is destroyed. A write that is still stuck in the
+//   platform when its channel goes keeps the device open until it returns, then closes it.
 #pragma once
 
 #include <chrono>
@@ -41,6 +49,7 @@ public:
     virtual ~HidChannel() = default;
     virtual IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) = 0;
     virtual IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) = 0;
+    virtual std::string ErrorText() const = 0;
 };
 
 enum class OpenError { None, PermissionDenied, Other };

@@ -2,16 +2,16 @@
 
 #include <hidapi/hidapi.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <condition_variable>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <unistd.h>
 
 #include "report_descriptor.h"
+#include "write_worker.h"
 
 namespace starbridge::link {
 
@@ -29,113 +29,113 @@ ReportLengths LengthsFromSysfs(const std::string& devicePath)
     return ParseReportLengths(descriptor);
 }
 
-// hid_write blocks on Linux for as long as the kernel lets a USB write take (seconds, and
-// uninterruptibly), so writes run on a worker thread and the caller gives up at its limit.
-// hidapi is not thread-safe: reads happen only while no write is in flight, since the caller
-// waits for each write before it reads. The worker's state is shared with its thread, so a
-// worker abandoned in a stuck write stays valid until that write returns.
-class WriteWorker {
-public:
-    explicit WriteWorker(hid_device* device) : state_(std::make_shared<State>())
-    {
-        state_->device = device;
-        thread_ = std::thread([state = state_] { Run(*state); });
-    }
-
-    // Stops the thread; when it is stuck in a write, leaves it to finish on its own and says so.
-    bool Stop()
-    {
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->stopping = true;
-            if (state_->pending) {
-                thread_.detach();
-                return false;
-            }
-        }
-        state_->wake.notify_all();
-        thread_.join();
-        return true;
-    }
-
-    IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit)
-    {
-        State& s = *state_;
-        std::unique_lock lock(s.mutex);
-        if (s.pending)
-            return IoStatus::Failed;  // an earlier write never finished
-        s.data.assign(data, data + size);
-        s.pending = true;
-        s.done = false;
-        s.wake.notify_all();
-        if (!s.finished.wait_for(lock, limit, [&s] { return s.done; }))
-            return IoStatus::TimedOut;
-        return s.result == static_cast<int>(size) ? IoStatus::Done : IoStatus::Failed;
-    }
-
-private:
-    struct State {
-        hid_device* device = nullptr;
-        std::mutex mutex;
-        std::condition_variable wake;
-        std::condition_variable finished;
-        std::vector<Byte> data;
-        bool pending = false;
-        bool done = false;
-        bool stopping = false;
-        int result = 0;
-    };
-
-    static void Run(State& s)
-    {
-        std::unique_lock lock(s.mutex);
-        for (;;) {
-            s.wake.wait(lock, [&s] { return s.pending || s.stopping; });
-            if (!s.pending)
-                return;
-            const std::vector<Byte> data = s.data;
-            lock.unlock();
-            const int result = hid_write(s.device, data.data(), data.size());
-            lock.lock();
-            s.result = result;
-            s.pending = false;
-            s.done = true;
-            s.finished.notify_all();
+// hidapi words its errors as wide text; the debug log takes UTF-8.
+std::string Utf8(const wchar_t* text)
+{
+    std::string out;
+    for (; text && *text; ++text) {
+        const auto c = static_cast<char32_t>(*text);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    return out;
+}
 
-    std::shared_ptr<State> state_;
-    std::thread thread_;
-};
+// hidapi says "Success" when a call fails without a reason of its own, as a read does when
+// the device hangs up.
+std::string HidError(hid_device* device)
+{
+    std::string text = Utf8(hid_error(device));
+    return text == "Success" ? std::string() : text;
+}
 
+// A write on the worker thread. Signals are blocked there, but a write cut short all the same
+// is tried again while the caller still waits.
+WriteResult WriteOnce(hid_device* device, const std::vector<Byte>& report, WriteWorker::Clock::time_point deadline)
+{
+    for (;;) {
+        errno = 0;
+        const int written = hid_write(device, report.data(), report.size());
+        if (written == static_cast<int>(report.size()))
+            return {IoStatus::Done, {}};
+        if (written < 0 && errno == EINTR && WriteWorker::Clock::now() < deadline)
+            continue;
+        if (written >= 0)
+            return {IoStatus::Failed, "wrote " + std::to_string(written) + " of " + std::to_string(report.size()) +
+                                          " bytes"};
+        return {IoStatus::Failed, HidError(device)};
+    }
+}
+
+// hidapi is not thread-safe: the device is read on the caller's thread only while no write is
+// in flight, since the caller waits for each write before it reads, and not at all while a
+// write that timed out is still stuck.
 class HidapiChannel : public HidChannel {
 public:
-    explicit HidapiChannel(hid_device* device) : device_(device), writer_(device) {}
-
-    ~HidapiChannel() override
+    explicit HidapiChannel(hid_device* device)
+        : device_(device),
+          writer_([device](const std::vector<Byte>& report,
+                           WriteWorker::Clock::time_point deadline) { return WriteOnce(device, report, deadline); },
+                  [device] { hid_close(device); })
     {
-        // A write stuck in the kernel means the program is ending: the device is left to the
-        // process exit rather than closed under the blocked write.
-        if (writer_.Stop())
-            hid_close(device_);
     }
 
     IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) override
     {
-        return writer_.Write(data, size, limit);
+        const IoStatus status = writer_.Write(data, size, limit);
+        if (status == IoStatus::Failed)
+            error_ = writer_.ErrorText();
+        return status;
     }
 
     IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) override
     {
-        const int got = hid_read_timeout(device_, into, size, static_cast<int>(limit.count()));
-        if (got > 0)
-            return IoStatus::Done;
-        return got == 0 ? IoStatus::TimedOut : IoStatus::Failed;
+        if (writer_.busy()) {
+            error_ = "an earlier write has not returned";
+            return IoStatus::Failed;
+        }
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + limit;
+        for (;;) {
+            const auto left = std::max<long long>(
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count(), 0);
+            errno = 0;
+            const int got = hid_read_timeout(device_, into, size, static_cast<int>(left));
+            if (got > 0)
+                return IoStatus::Done;
+            if (got == 0)
+                return IoStatus::TimedOut;
+            // A signal cut the wait short: wait out the rest of the time. hidapi keeps errno,
+            // and words it too.
+            if (errno == EINTR || HidError(device_) == std::strerror(EINTR)) {
+                if (left == 0)
+                    return IoStatus::TimedOut;
+                continue;
+            }
+            error_ = HidError(device_);
+            return IoStatus::Failed;
+        }
     }
+
+    std::string ErrorText() const override { return error_; }
 
 private:
     hid_device* device_;
-    WriteWorker writer_;
+    WriteWorker writer_;  // closes the device, at once or when a stuck write returns
+    std::string error_;
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ class ProductionBus : public HidBus {
 public:
     // `runtimeFolder` as UserRuntimeFolder() gives it; empty: no virtual receivers.
     explicit ProductionBus(const std::string& runtimeFolder);
+    // The combined bus points at the other two members.
+    ProductionBus(const ProductionBus&) = delete;
+    ProductionBus& operator=(const ProductionBus&) = delete;
     std::vector<HidInterface> List() override { return combined_.List(); }
     OpenResult Open(const HidInterface& which) override { return combined_.Open(which); }
 

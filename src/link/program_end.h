@@ -1,29 +1,48 @@
-// How the link ends the program when the receiver is missing or silent.
+// How the link ends the program when the receiver is missing or silent, or another copy runs.
 //
 // The link never exits by itself: it calls the one EndProgram function it was given. Production
-// shows the message and exits; a test records the ending. Either way control does not come back
-// into the link, which throws ProgramEnded if the function returns.
+// words the ending for the user, shows it and exits; a test records the ending. Either way
+// control does not come back into the link, which throws ProgramEnded if the function returns.
+//
+// The link reports why and where, never words for the user: the window and the command-line
+// program word an ending themselves.
 #pragma once
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "hid_bus.h"
 
 namespace starbridge::link {
 
-inline constexpr const char* ReceiverMissingText = "控制器未连接！";
-inline constexpr const char* SecondCopyText = "程序已经启动，不能再次加载！";
-
 enum class EndReason {
-    ReceiverNotFound,  // discovery failed: shown with the error icon
-    ReceiverSilent,    // a write or read timed out or failed: shown without icon
+    ReceiverNotFound,  // discovery found no receiver interface that opens
+    ReceiverNoAccess,  // discovery found the receiver, but this user may not open it
+    ReceiverSilent,    // a write or read on the receiver timed out or failed
     SecondCopy,        // another copy runs for this user
 };
 
-struct Ending {
-    EndReason reason;
-    std::string detail;  // an extra line for the user, such as a permission fix; may be empty
+enum class TransferStep { Write, Read };
+
+// What went wrong on the wire when the receiver fell silent.
+struct TransferFailure {
+    TransferStep step = TransferStep::Write;
+    IoStatus status = IoStatus::Failed;  // TimedOut or Failed
+    std::string error;                   // the platform's words; may be empty
 };
+
+struct Ending {
+    EndReason reason = EndReason::ReceiverNotFound;
+    // The receiver interface concerned: the one that may not be opened (ReceiverNoAccess) or the
+    // one that fell silent (ReceiverSilent); empty otherwise.
+    std::string path;
+    std::optional<TransferFailure> transfer;  // ReceiverSilent only
+};
+
+// One line for the debug log, e.g. "receiver /dev/hidraw3 silent: read failed (No such device)".
+std::string DescribeEnding(const Ending& ending);
 
 using EndProgramFn = std::function<void(const Ending&)>;
 

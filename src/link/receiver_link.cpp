@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "access_advice.h"
-
 namespace starbridge::link {
 
 ReceiverLink::ReceiverLink(HidBus& bus, EndProgramFn end) : bus_(bus), end_(std::move(end)) {}
 
-bool ReceiverLink::FindTheHid()
+void ReceiverLink::FindTheHid()
 {
     const std::vector<HidInterface> present = bus_.List();
     const std::size_t scanned = std::min<std::size_t>(present.size(), InterfaceScanLimit);
@@ -29,10 +27,12 @@ bool ReceiverLink::FindTheHid()
         // HID device makes the next open pay the kernel's start-up delay.
         channel_ = std::move(opened.channel);
         found_ = candidate;
-        return true;
+        return;
     }
 
-    EndProgram(end_, {EndReason::ReceiverNotFound, deniedPath.empty() ? "" : PermissionAdvice(deniedPath)});
+    if (!deniedPath.empty())
+        EndProgram(end_, {EndReason::ReceiverNoAccess, deniedPath, std::nullopt});
+    EndProgram(end_, {EndReason::ReceiverNotFound, {}, std::nullopt});
 }
 
 void ReceiverLink::ReadCapabilities()

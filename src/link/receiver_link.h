@@ -1,17 +1,15 @@
 // Discovery of the receiver among the HID interfaces, and the link that holds the opened one.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "hid_bus.h"
 #include "program_end.h"
+#include "protocol/receiver_ids.h"
 
 namespace starbridge::link {
 
-inline constexpr std::uint16_t ReceiverVendorId = 0x1241;
-inline constexpr std::uint16_t ReceiverProductId = 0xE000;
 // Interfaces are examined at indexes 0..59 of the bus's order and no further.
 inline constexpr int InterfaceScanLimit = 60;
 // Report buffers are never shorter than a report on the wire.
@@ -22,9 +20,10 @@ public:
     ReceiverLink(HidBus& bus, EndProgramFn end);
 
     // Finds and opens the first interface, in bus order, that carries the receiver's IDs and
-    // opens. Returns true; when there is none it ends the program. The handle of the previous
-    // discovery is released once the new one is open.
-    bool FindTheHid();
+    // opens. Lists and opens, but writes nothing. Returns only with the receiver open; when
+    // there is none it ends the program. The handle of the previous discovery is released once
+    // the new one is open.
+    void FindTheHid();
     // Takes the report lengths of the opened interface (at least 8 each).
     void ReadCapabilities();
 

@@ -4,6 +4,17 @@
 
 namespace starbridge::link {
 
+namespace {
+
+Report FirstEight(const std::vector<Byte>& buffer)
+{
+    Report r{};
+    std::copy_n(buffer.begin(), ReportSize, r.begin());
+    return r;
+}
+
+}  // namespace
+
 ReportExchange::ReportExchange(ReceiverLink& link, std::function<void()> betweenSlices)
     : link_(link), betweenSlices_(std::move(betweenSlices))
 {
@@ -32,23 +43,42 @@ void ReportExchange::ExchangeAwaitingKey()
 HidChannel& ReportExchange::Channel()
 {
     if (!link_.channel())
-        EndProgram(link_.endProgram(), {EndReason::ReceiverNotFound, {}});
+        EndProgram(link_.endProgram(), {EndReason::ReceiverNotFound, {}, std::nullopt});
     return *link_.channel();
 }
 
-void ReportExchange::FailSilent() { EndProgram(link_.endProgram(), {EndReason::ReceiverSilent, {}}); }
+void ReportExchange::EndOnFailedTransfer(TransferStep step, IoStatus status)
+{
+    TransferFailure failure{step, status, status == IoStatus::Failed ? Channel().ErrorText() : std::string()};
+    EndProgram(link_.endProgram(), {EndReason::ReceiverSilent, link_.path(), std::move(failure)});
+}
+
+void ReportExchange::DropStaleInput(HidChannel& channel)
+{
+    Report stale{};
+    for (int dropped = 0; dropped < StaleReportLimit; ++dropped) {
+        stale.fill(0);
+        // Whatever else this finds (nothing, or a receiver that is gone) the write meets too.
+        if (channel.Read(stale.data(), ReportSize, std::chrono::milliseconds(0)) != IoStatus::Done)
+            return;
+        if (trace_)
+            trace_(TraceDirection::Dropped, stale);
+    }
+}
 
 void ReportExchange::WriteReport()
 {
+    HidChannel& channel = Channel();
+    DropStaleInput(channel);
     // The buffer has the interface's output length, but a report on the wire is 8 bytes and
     // always carries report ID 5, whatever byte 0 of the command buffer holds.
     out_.assign(static_cast<std::size_t>(std::max(link_.outputReportLength(), MinReportLength)), 0);
     out_[0] = CommandReportId;
     std::copy(command_.begin() + 1, command_.end(), out_.begin() + 1);
     if (trace_)
-        trace_(TraceDirection::Out, command_);
-    if (Channel().Write(out_.data(), ReportSize, WriteTimeout) != IoStatus::Done)
-        FailSilent();
+        trace_(TraceDirection::Out, FirstEight(out_));
+    if (const IoStatus status = channel.Write(out_.data(), ReportSize, WriteTimeout); status != IoStatus::Done)
+        EndOnFailedTransfer(TransferStep::Write, status);
 }
 
 void ReportExchange::StartRead()
@@ -58,7 +88,7 @@ void ReportExchange::StartRead()
 
 void ReportExchange::FinishRead()
 {
-    std::copy_n(reply_.begin(), ReportSize, reply8_.begin());
+    reply8_ = FirstEight(reply_);
     if (trace_)
         trace_(TraceDirection::In, reply8_);
 }
@@ -66,8 +96,8 @@ void ReportExchange::FinishRead()
 void ReportExchange::ReadReport()
 {
     StartRead();
-    if (Channel().Read(reply_.data(), ReportSize, ReadTimeout) != IoStatus::Done)
-        FailSilent();
+    if (const IoStatus status = Channel().Read(reply_.data(), ReportSize, ReadTimeout); status != IoStatus::Done)
+        EndOnFailedTransfer(TransferStep::Read, status);
     FinishRead();
 }
 
@@ -81,7 +111,7 @@ void ReportExchange::AwaitReport()
         // No time limit while the user reaches for the remote, but a receiver that is
         // unplugged meanwhile does not keep the program waiting for ever.
         if (status == IoStatus::Failed)
-            FailSilent();
+            EndOnFailedTransfer(TransferStep::Read, status);
         if (betweenSlices_)
             betweenSlices_();
     }

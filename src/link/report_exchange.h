@@ -14,6 +14,9 @@ namespace starbridge::link {
 // than 50 ms or a reply later than 30 ms means the receiver is gone or hung.
 inline constexpr std::chrono::milliseconds WriteTimeout{50};
 inline constexpr std::chrono::milliseconds ReadTimeout{30};
+// The most stale input reports dropped before one write: a hidraw handle queues at most 64, so
+// more can only come from a device that floods, and the exchange goes on rather than spin.
+inline constexpr int StaleReportLimit = 64;
 
 class ReportExchange : public CommandPort {
 public:
@@ -28,7 +31,10 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
 
-    // The single steps, for the start-up sequence and for tests.
+    // The single steps, for the start-up sequence and for tests. Each write first drops the
+    // input reports already waiting on the handle: none of them can answer a command not yet
+    // sent (a reply that came after its time limit, or the answer to a learn command of a
+    // program that is gone, which a hidraw node hands to every open handle).
     void WriteReport();
     void ReadReport();
     void AwaitReport();
@@ -38,13 +44,16 @@ public:
     // The last output report buffer, as long as the interface's output report (at least 8).
     const std::vector<Byte>& outputBuffer() const { return out_; }
 
-    // Sees every report that goes out and every reply that comes in (for a debug log).
-    enum class TraceDirection { Out, In };
-    void setTrace(std::function<void(TraceDirection, const Report&)> trace) { trace_ = std::move(trace); }
+    // Sees every report as it went out on the wire, every reply that comes in, and every stale
+    // input report dropped before a write (for a debug log).
+    enum class TraceDirection { Out, In, Dropped };
+    using Trace = std::function<void(TraceDirection, const Report&)>;
+    void setTrace(Trace trace) { trace_ = std::move(trace); }
 
 private:
-    void FailSilent();
+    [[noreturn]] void EndOnFailedTransfer(TransferStep step, IoStatus status);
     HidChannel& Channel();
+    void DropStaleInput(HidChannel& channel);
     void StartRead();
     void FinishRead();
 
@@ -54,7 +63,7 @@ private:
     Report reply8_{};
     std::vector<Byte> reply_ = std::vector<Byte>(MinReportLength);
     std::vector<Byte> out_ = std::vector<Byte>(MinReportLength);
-    std::function<void(TraceDirection, const Report&)> trace_;
+    Trace trace_;
 };
 
 }  // namespace starbridge::link

@@ -1,4 +1,5 @@
-// One copy of starbridge per user: a lock file in the user's private runtime folder.
+// One copy of starbridge per user: a lock file in the user's private runtime folder. The window
+// and the command-line program take the same lock, so neither runs beside the other.
 #pragma once
 
 #include <QLockFile>

@@ -1,6 +1,7 @@
 #include "socket_channel.h"
 
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +9,12 @@
 namespace starbridge::link {
 
 SocketChannel::~SocketChannel() { ::close(fd_); }
+
+IoStatus SocketChannel::Fail(std::string error)
+{
+    error_ = std::move(error);
+    return IoStatus::Failed;
+}
 
 IoStatus SocketChannel::Await(short events, std::chrono::milliseconds limit)
 {
@@ -20,12 +27,14 @@ IoStatus SocketChannel::Await(short events, std::chrono::milliseconds limit)
         if (n > 0) {
             if (p.revents & events)
                 return IoStatus::Done;
-            return IoStatus::Failed;  // hung up or in error, with nothing to deliver
+            // Hung up or in error, with nothing to deliver.
+            return Fail(p.revents & POLLHUP ? "the receiver closed the connection" : "the connection is in error");
         }
         if (n == 0)
             return IoStatus::TimedOut;
+        // A signal cut the wait short: wait out the rest of the time.
         if (errno != EINTR)
-            return IoStatus::Failed;
+            return Fail(std::strerror(errno));
     }
 }
 
@@ -35,7 +44,9 @@ IoStatus SocketChannel::Write(const Byte* data, std::size_t size, std::chrono::m
     if (ready != IoStatus::Done)
         return ready;
     const ssize_t sent = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-    return sent == static_cast<ssize_t>(size) ? IoStatus::Done : IoStatus::Failed;
+    if (sent < 0)
+        return Fail(std::strerror(errno));
+    return sent == static_cast<ssize_t>(size) ? IoStatus::Done : Fail("the report was not sent whole");
 }
 
 IoStatus SocketChannel::Read(Byte* into, std::size_t size, std::chrono::milliseconds limit)
@@ -44,7 +55,9 @@ IoStatus SocketChannel::Read(Byte* into, std::size_t size, std::chrono::millisec
     if (ready != IoStatus::Done)
         return ready;
     const ssize_t got = ::recv(fd_, into, size, MSG_DONTWAIT);
-    return got > 0 ? IoStatus::Done : IoStatus::Failed;  // 0: the receiver closed the socket
+    if (got < 0)
+        return Fail(std::strerror(errno));
+    return got > 0 ? IoStatus::Done : Fail("the receiver closed the connection");
 }
 
 }  // namespace starbridge::link

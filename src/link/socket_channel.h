@@ -1,6 +1,8 @@
 // A HID channel over a connected SOCK_SEQPACKET socket: one packet is one report.
 #pragma once
 
+#include <string>
+
 #include "hid_bus.h"
 
 namespace starbridge::link {
@@ -14,10 +16,13 @@ public:
 
     IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) override;
     IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) override;
+    std::string ErrorText() const override { return error_; }
 
 private:
     IoStatus Await(short events, std::chrono::milliseconds limit);
+    IoStatus Fail(std::string error);
     int fd_;
+    std::string error_;
 };
 
 }  // namespace starbridge::link

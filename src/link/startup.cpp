@@ -4,17 +4,16 @@
 
 namespace starbridge::link {
 
-void RunStartupProbe(ReportExchange& exchange)
+void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance)
 {
-    Report& command = exchange.commandReport();
-    request::ProbeRead(command);  // 05 FE 00 00 00 00 01 00: one byte at address 0
-    exchange.SendCommand();       // the reply is not used
-}
-
-void RequireSingleInstance(SingleInstance& instance, const EndProgramFn& end)
-{
+    link.FindTheHid();
     if (!instance.TryAcquire())
-        EndProgram(end, {EndReason::SecondCopy, {}});
+        EndProgram(link.endProgram(), {EndReason::SecondCopy, {}, std::nullopt});
+    // The probe: the one command a second copy would have sent. Its reply is not used.
+    link.ReadCapabilities();
+    request::ProbeRead(exchange.commandReport());  // 05 FE 00 00 00 00 01 00: one byte at address 0
+    exchange.WriteReport();
+    exchange.ReadReport();
 }
 
 }  // namespace starbridge::link

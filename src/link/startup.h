@@ -1,5 +1,7 @@
-// The receiver side of start-up: the probe, which is the first discovery, then the
-// single-instance test. Either can end the program.
+// The receiver side of start-up, in the order that keeps a second copy from disturbing the
+// first: discovery, which lists and opens but writes nothing; then the single-instance test;
+// then the probe's write and read. On a hidraw node every open handle receives every reply, so
+// a probe written by a second copy would reach the running copy as a stray reply.
 #pragma once
 
 #include "report_exchange.h"
@@ -7,7 +9,9 @@
 
 namespace starbridge::link {
 
-void RunStartupProbe(ReportExchange& exchange);
-void RequireSingleInstance(SingleInstance& instance, const EndProgramFn& end);
+// Ends the program with ReceiverNotFound or ReceiverNoAccess when there is no receiver to open,
+// with SecondCopy when another copy runs, and with ReceiverSilent when the probe is not
+// answered in time. Returns with the receiver open and this copy holding `instance`.
+void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance);
 
 }  // namespace starbridge::link

@@ -25,6 +25,7 @@ inline constexpr int PowerKeyCode = 8065;        // customer code, then data cod
 inline constexpr Byte NoCode = 255;            // both code halves 255: nothing learned
 inline constexpr Byte ModeSwitchMark = 0x50;   // first byte of a mode-switch key's mode-0 entry
 inline constexpr Byte RunCommandKind = 0x40;   // first byte of a run-command entry
+inline constexpr Byte StartStopKind = 0x99;    // first byte of a start/stop entry
 
 constexpr int CustomerCodeAddress(KeyIndex k) { return CustomerCodeTable + k; }
 constexpr int DataCodeAddress(KeyIndex k) { return DataCodeTable + k; }

@@ -11,8 +11,6 @@ using memory::LowByte;
 
 namespace {
 
-inline constexpr Byte StartStopKind = 0x99;
-
 void SetAddress(Report& r, int at, int address)
 {
     r[at] = HighByte(address);
@@ -116,7 +114,7 @@ void WriteStartStopEntry(Report& r, KeyIndex k, ModeIndex m)
 {
     r[1] = WriteMemoryOpcode;
     SetAddress(r, 2, memory::FunctionEntryAddress(k, m));
-    r[4] = StartStopKind;
+    r[4] = memory::StartStopKind;
 }
 
 void WriteModeSwitchMark(Report& r, KeyIndex k)
@@ -150,10 +148,10 @@ std::string Hex(const Report& r)
 std::string Describe(const Report& r)
 {
     char what[48] = "";
-    const int a = r[2] * 256 + r[3];
+    const int a = CommandAddress(r);
     switch (r[1]) {
     case ReadMemoryOpcode:
-        std::snprintf(what, sizeof what, " (read %d..%d, count %d)", a, r[4] * 256 + r[5], r[6]);
+        std::snprintf(what, sizeof what, " (read %d..%d, count %d)", a, ReadLastAddress(r), r[6]);
         break;
     case WriteMemoryOpcode:
         std::snprintf(what, sizeof what, " (write %d, width %d)", a, r[6]);

@@ -6,6 +6,7 @@
 // values. The start/stop entry relies on that.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "report.h"
@@ -55,6 +56,12 @@ void WriteModeSwitchMark(Report& r, KeyIndex k);
 void WriteModeTargets(Report& r, KeyIndex k, int pair, Byte evenTarget, Byte oddTarget);
 void WriteCommandChar(Report& r, KeyIndex k, ModeIndex m, int i, Byte stored);
 void WriteBlock(Report& r, int address, Byte first, Byte second);
+
+// The address a command names at byte `at` and the byte after it, high byte first: bytes 2 and 3
+// hold the address of every memory command, bytes 4 and 5 the last address of a read.
+constexpr int AddressAt(const Report& r, std::size_t at) { return r[at] * 256 + r[at + 1]; }
+constexpr int CommandAddress(const Report& r) { return AddressAt(r, 2); }
+constexpr int ReadLastAddress(const Report& r) { return AddressAt(r, 4); }
 
 // The eight bytes in hex, e.g. "05 fe 00 40 00 41 02 00".
 std::string Hex(const Report& r);

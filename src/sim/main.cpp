@@ -62,6 +62,10 @@ int Press(const PressCommand& press)
     case PressResult::NotLearning:
         std::fprintf(stderr, "starbridge-sim: the receiver had no learn command waiting; the key press is lost\n");
         return ExitFailed;
+    case PressResult::LearnerGone:
+        std::fprintf(stderr, "starbridge-sim: the key press was taken by a learn command whose program is gone "
+                             "(its connection has closed); nobody got the code\n");
+        return ExitFailed;
     case PressResult::NotRunning:
         std::fprintf(stderr, "starbridge-sim: no receiver '%s' is being served (no %s)\n",
                      press.receiver.name.c_str(), control.c_str());

@@ -54,7 +54,12 @@ PressResult SendPress(const std::string& controlSocket, const PressRequest& pres
     const ReceivedPacket answer = ReceivePacket(fd.get(), std::min(press.wait, LongestWait) + AnswerMargin);
     if (answer.status != PacketStatus::Packet || answer.bytes.size() != 1)
         return PressResult::Failed;
-    return answer.bytes[0] == PressAnswered ? PressResult::Answered : PressResult::NotLearning;
+    switch (answer.bytes[0]) {
+    case PressAnswered: return PressResult::Answered;
+    case PressNotLearning: return PressResult::NotLearning;
+    case PressLearnerGone: return PressResult::LearnerGone;
+    default: return PressResult::Failed;
+    }
 }
 
 }  // namespace starbridge::sim

@@ -3,7 +3,7 @@
 //
 // Request, one packet of 8 bytes: 'P', customer code, data code, format flag, then how long the
 // receiver may hold the press for a learn command to arrive, in ms, 4 bytes high byte first.
-// Answer, one packet of 1 byte: PressAnswered or PressNotLearning.
+// Answer, one packet of 1 byte: PressAnswered, PressNotLearning or PressLearnerGone.
 #pragma once
 
 #include <array>
@@ -23,11 +23,14 @@ struct PressRequest {
 
 inline constexpr Byte PressAnswered = 1;
 inline constexpr Byte PressNotLearning = 0;
+// A learn command took the code, but the program that sent it has closed its connection since:
+// nobody got the code.
+inline constexpr Byte PressLearnerGone = 2;
 
 std::array<Byte, 8> EncodePress(const PressRequest& press);
 std::optional<PressRequest> DecodePress(const std::vector<Byte>& packet);
 
-enum class PressResult { Answered, NotLearning, NotRunning, Failed };
+enum class PressResult { Answered, NotLearning, LearnerGone, NotRunning, Failed };
 
 // Presses a key at the receiver whose control socket is `controlSocket`.
 PressResult SendPress(const std::string& controlSocket, const PressRequest& press);

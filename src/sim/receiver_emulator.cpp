@@ -43,8 +43,8 @@ void ReceiverEmulator::FillWithNoise(Report& reply, int from)
 
 Report ReceiverEmulator::Read(const Report& command)
 {
-    const int first = command[2] * 256 + command[3];
-    const int last = command[4] * 256 + command[5];
+    const int first = request::CommandAddress(command);
+    const int last = request::ReadLastAddress(command);
     // The receiver fills all seven bytes from memory; the noise mode replaces the bytes beyond
     // what the request asked for, to show up code that uses them.
     const int asked = std::min<int>(command[6], last - first + 1);
@@ -57,7 +57,7 @@ Report ReceiverEmulator::Read(const Report& command)
 
 void ReceiverEmulator::Write(const Report& command)
 {
-    const int address = command[2] * 256 + command[3];
+    const int address = request::CommandAddress(command);
     const Byte width = command[6];
     auto store = [this](int a, Byte value) {
         if (a >= 0 && a < memory::Size)

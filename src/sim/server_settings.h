@@ -7,11 +7,10 @@
 #include <string>
 
 #include "link/virtual_receivers.h"
+#include "protocol/receiver_ids.h"
 
 namespace starbridge::sim {
 
-inline constexpr std::uint16_t ReceiverVendorId = 0x1241;
-inline constexpr std::uint16_t ReceiverProductId = 0xE000;
 inline constexpr const char* DefaultReceiverName = "default";
 // Long enough for a window to show its "press a key" prompt before the code arrives.
 inline constexpr std::chrono::milliseconds DefaultLearnPause{500};

@@ -69,7 +69,8 @@ Pressing a remote key:
   if a key of the remote were pressed, answering its waiting learn command. Numbers are
   decimal, or hex with 0x, 0 to 255.
 
-Exit status: 0 done; 1 could not serve, or press found no receiver or no learn command;
+Exit status: 0 done; 1 could not serve, or press found no receiver, no learn command, or a
+learn command whose program is gone (its connection closed; the code went to nobody);
 2 bad arguments.
 )";
 

@@ -27,17 +27,17 @@ void SimulatedReceiver::OnCommand(ConnectionId from, const Report& command, Cloc
     case request::WriteMemoryOpcode:
         // Kept before the reply leaves, so that whoever saw the reply finds it in the file.
         if (memoryFile_)
-            memoryFile_->Store(emulator_.memory(), command[2] * 256 + command[3], 2);
+            memoryFile_->Store(emulator_.memory(), request::CommandAddress(command), 2);
         if (settings_.answerWrites)
             Schedule(from, *reply, now);
         return;
     case request::LearnCodeOpcode:
         learner_ = from;
+        learnerGone_ = false;
         if (!presses_.empty()) {
             const PendingPress press = presses_.front();
             presses_.pop_front();
-            AnswerLearn(press.code, now);
-            settled_.push_back({press.presser, true});
+            settled_.push_back({press.presser, AnswerLearn(press.code, now)});
         } else if (settings_.autoLearn && !autoLearnAt_) {
             autoLearnAt_ = now + settings_.learnPause;
         }
@@ -52,8 +52,7 @@ void SimulatedReceiver::OnCommand(ConnectionId from, const Report& command, Cloc
 void SimulatedReceiver::OnPress(PresserId presser, const PressRequest& press, Clock::time_point now)
 {
     if (emulator_.learning()) {
-        AnswerLearn(press.code, now);
-        settled_.push_back({presser, true});
+        settled_.push_back({presser, AnswerLearn(press.code, now)});
         return;
     }
     presses_.push_back({presser, press.code, now + press.wait});
@@ -64,11 +63,18 @@ void SimulatedReceiver::CancelPress(PresserId presser)
     std::erase_if(presses_, [presser](const PendingPress& press) { return press.presser == presser; });
 }
 
-void SimulatedReceiver::AnswerLearn(const LearnedCode& code, Clock::time_point now)
+void SimulatedReceiver::OnDisconnect(ConnectionId connection)
+{
+    if (connection == learner_)
+        learnerGone_ = true;
+}
+
+Byte SimulatedReceiver::AnswerLearn(const LearnedCode& code, Clock::time_point now)
 {
     autoLearnAt_.reset();
     if (const std::optional<Report> reply = emulator_.Press(code))
         Schedule(learner_, *reply, now);
+    return learnerGone_ ? PressLearnerGone : PressAnswered;
 }
 
 void SimulatedReceiver::Schedule(ConnectionId to, const Report& report, Clock::time_point now)
@@ -84,7 +90,7 @@ DueWork SimulatedReceiver::TakeDue(Clock::time_point now)
     // A press held for a learn command that never came.
     for (auto press = presses_.begin(); press != presses_.end();) {
         if (press->giveUpAt <= now) {
-            settled_.push_back({press->presser, false});
+            settled_.push_back({press->presser, PressNotLearning});
             press = presses_.erase(press);
         } else {
             ++press;

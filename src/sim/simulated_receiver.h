@@ -27,7 +27,7 @@ struct DueReply {
 
 struct SettledPress {
     PresserId presser;
-    bool answered;  // a learn command took the code
+    Byte outcome;  // PressAnswered, PressNotLearning or PressLearnerGone
 };
 
 struct DueWork {
@@ -44,6 +44,9 @@ public:
     // Throws SimError when the memory file cannot be written.
     void OnCommand(ConnectionId from, const Report& command, Clock::time_point now);
     void OnPress(PresserId presser, const PressRequest& press, Clock::time_point now);
+    // The connection closed. A learn command it sent still waits, as on a receiver whose
+    // program died, but whoever answers it is told that nobody gets the code.
+    void OnDisconnect(ConnectionId connection);
     // The presser went away: its press no longer waits for a learn command.
     void CancelPress(PresserId presser);
 
@@ -65,7 +68,8 @@ private:
         DueReply reply;
     };
 
-    void AnswerLearn(const LearnedCode& code, Clock::time_point now);
+    // PressAnswered, or PressLearnerGone when the connection of the learn command has closed.
+    Byte AnswerLearn(const LearnedCode& code, Clock::time_point now);
     void Schedule(ConnectionId to, const Report& report, Clock::time_point now);
 
     ReceiverEmulator& emulator_;
@@ -75,6 +79,7 @@ private:
 
     std::uint64_t received_ = 0;
     ConnectionId learner_ = 0;  // where the answer to the waiting learn command goes
+    bool learnerGone_ = false;  // that connection has closed
     std::optional<Clock::time_point> autoLearnAt_;
     std::deque<PendingPress> presses_;
     // Every reply waits the same delay, so they fall due in the order they were made.

@@ -130,6 +130,7 @@ void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_po
     case PacketStatus::Closed:
     case PacketStatus::Failed:
         connections_.erase(id);
+        receiver_.OnDisconnect(id);
         return;
     }
 }
@@ -165,8 +166,7 @@ void VirtualReceiverServer::SendDue(Clock::time_point now)
         const auto presser = pressers_.find(settled.presser);
         if (presser == pressers_.end())
             continue;
-        const Byte answer = settled.answered ? PressAnswered : PressNotLearning;
-        SendPacket(presser->second.get(), &answer, 1);
+        SendPacket(presser->second.get(), &settled.outcome, 1);
         pressers_.erase(presser);
     }
 }

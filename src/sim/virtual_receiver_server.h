@@ -23,6 +23,9 @@ public:
     // Prepares the folders, loads the memory, opens the log and starts listening; the program
     // can connect once this returns. Throws SimError.
     VirtualReceiverServer(const ServerSettings& settings, const std::string& runtimeFolder);
+    // The simulated receiver refers to the emulator, the memory file and the log beside it.
+    VirtualReceiverServer(const VirtualReceiverServer&) = delete;
+    VirtualReceiverServer& operator=(const VirtualReceiverServer&) = delete;
 
     const std::string& socketPath() const { return places_.receiverSocket; }
     const std::string& memoryFilePath() const { return memoryFile_->path(); }

@@ -87,10 +87,9 @@ int main(int argc, char** argv)
     });
 
     ui::Form1 window(exchange, *prompts, wait);  // its initial selections are made here
-    link::RunStartupProbe(exchange);
-    window.ShowRemoteModel(ui::Remote1);
     link::SingleInstance instance(link::StarbridgeRuntimeFolder());
-    link::RequireSingleInstance(instance, end);
+    link::StartUp(receiver, exchange, instance);  // discovery, single-instance test, then the probe
+    window.ShowRemoteModel(ui::Remote1);
 
     CentreOnScreen(window);
     window.show();

@@ -1,7 +1,14 @@
 #include "program_ending.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <cstdlib>
+
+#include "messages/ending_messages.h"
+
+// The report log's category: why the program ended goes beside the reports that led there.
+Q_LOGGING_CATEGORY(endingLog, "starbridge.reports", QtWarningMsg)
 
 namespace starbridge::ui {
 
@@ -11,19 +18,26 @@ namespace {
 constexpr int ReceiverFailureExit = 1;
 constexpr int SecondCopyExit = 3;
 
+// A failed discovery is an error; a receiver that stopped answering, and a second copy, are
+// shown plainly.
+MessageIcon IconOf(link::EndReason reason)
+{
+    const bool discoveryFailed =
+        reason == link::EndReason::ReceiverNotFound || reason == link::EndReason::ReceiverNoAccess;
+    return discoveryFailed ? MessageIcon::Error : MessageIcon::None;
+}
+
 }  // namespace
 
 link::EndProgramFn ShowMessageAndExit(Prompts& prompts)
 {
     return [&prompts](const link::Ending& ending) {
-        using link::EndReason;
-        const bool secondCopy = ending.reason == EndReason::SecondCopy;
-        const QString text = QString::fromUtf8(secondCopy ? link::SecondCopyText : link::ReceiverMissingText);
-        // A failed discovery is an error; a receiver that stopped answering is shown plainly.
-        const MessageIcon icon = ending.reason == EndReason::ReceiverNotFound ? MessageIcon::Error : MessageIcon::None;
-        prompts.Message(icon, text, QString::fromStdString(ending.detail));
+        qCDebug(endingLog).noquote() << QString::fromStdString(link::DescribeEnding(ending));
+        const messages::EndingMessage message = messages::WordEnding(ending);
+        prompts.Message(IconOf(ending.reason), QString::fromUtf8(message.text),
+                        QString::fromStdString(message.advice));
         std::fflush(nullptr);
-        std::_Exit(secondCopy ? SecondCopyExit : ReceiverFailureExit);
+        std::_Exit(ending.reason == link::EndReason::SecondCopy ? SecondCopyExit : ReceiverFailureExit);
     };
 }
 

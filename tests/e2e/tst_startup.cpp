@@ -113,8 +113,9 @@ private slots:
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitCode(), SecondCopyExit);
         QCOMPARE(ReadAll(Prompts(QStringLiteral("second"))), QStringLiteral("message icon=0 text=程序已经启动，不能再次加载！\n"));
-        QCOMPARE(ProbesSeen(), 2);  // the second copy sent the probe and nothing else
-        QVERIFY(ReadAll(SimLog()).count(QLatin1Char('\n')) == 2);
+        // The second copy wrote nothing: on a real receiver the first copy would have received
+        // the reply to its probe.
+        QCOMPARE(ReadAll(SimLog()), QString::fromLatin1(ProbeLine) + " (read 0..0, count 1)\n");
 
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(ReadAll(Prompts(QStringLiteral("first"))).isEmpty());

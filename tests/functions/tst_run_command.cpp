@@ -99,6 +99,19 @@ private slots:
         QCOMPARE(int(memory[std::size_t(SlotAddress(k, m) + stored.size())]), 0xFF);
     }
 
+    // Fourteen characters would run into the next key's slot: nothing is written at all.
+    void longerThanASlotIsRefused()
+    {
+        EmulatedPort port;
+        QVERIFY(functions::setcommand(port, 9, 1, U"abcdefghijklm"));
+        port.clearSent();
+        const sim::Memory before = port.receiver().memory();
+        QVERIFY(!functions::setcommand(port, 9, 1, U"abcdefghijklmn"));
+        QVERIFY(!functions::setcommand(port, 9, 1, U"中文中文中文中文中文中文中文"));
+        QVERIFY(port.sent().empty());
+        QVERIFY(port.receiver().memory() == before);
+    }
+
     // Only the stored length is read back; the old tail stays in the slot.
     void shorterOverLonger()
     {

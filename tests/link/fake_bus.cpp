@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <thread>
 
 namespace starbridge::test {
@@ -17,7 +18,9 @@ public:
 
     link::IoStatus Write(const Byte* data, std::size_t size, milliseconds) override
     {
-        if (bus_.unplugged || (setup_.unplugAfterWrites >= 0 && writesHere_ >= setup_.unplugAfterWrites))
+        if (setup_.unplugAfterWrites >= 0 && writesHere_ >= setup_.unplugAfterWrites)
+            unpluggedHere_ = true;
+        if (bus_.unplugged || unpluggedHere_)
             return link::IoStatus::Failed;
         ++writesHere_;
         ++bus_.writes;
@@ -26,10 +29,8 @@ public:
         std::memcpy(command.data(), data, std::min(size, command.size()));
         const bool isWrite = command[1] == 0xFF;
         std::optional<Report> reply = bus_.emulator.Handle(command);
-        if (reply && (!isWrite || setup_.answerWrites)) {
-            pending_ = *reply;
-            readyAt_ = steady_clock::now() + setup_.replyDelay;
-        }
+        if (reply && (!isWrite || setup_.answerWrites))
+            pending_.push_back({steady_clock::now() + setup_.replyDelay, *reply});
         return link::IoStatus::Done;
     }
 
@@ -38,28 +39,39 @@ public:
         const auto deadline = steady_clock::now() + limit;
         if (bus_.unplugged)
             return link::IoStatus::Failed;
-        if (!pending_ && bus_.keyPress) {
-            pending_ = bus_.keyPress;
-            bus_.keyPress.reset();
-            readyAt_ = steady_clock::now();
+        if (!bus_.strayInput.empty()) {
+            pending_.push_front({steady_clock::time_point::min(), bus_.strayInput.front()});
+            bus_.strayInput.pop_front();
         }
-        if (!pending_ || readyAt_ > deadline) {
+        if (pending_.empty() && bus_.keyPress) {
+            pending_.push_back({steady_clock::now(), *bus_.keyPress});
+            bus_.keyPress.reset();
+        }
+        // Reports leave in the order they were made, as from a receiver that answers in turn.
+        if (pending_.empty() || pending_.front().readyAt > deadline) {
             std::this_thread::sleep_until(deadline);
             return link::IoStatus::TimedOut;
         }
-        std::this_thread::sleep_until(readyAt_);
+        std::this_thread::sleep_until(pending_.front().readyAt);
         if (!setup_.replyEmpty)
-            std::memcpy(into, pending_->data(), std::min(size, pending_->size()));
-        pending_.reset();
+            std::memcpy(into, pending_.front().report.data(), std::min(size, ReportSize));
+        pending_.pop_front();
         return link::IoStatus::Done;
     }
 
+    std::string ErrorText() const override { return bus_.unplugged || unpluggedHere_ ? "No such device" : ""; }
+
 private:
+    struct Pending {
+        steady_clock::time_point readyAt;
+        Report report;
+    };
+
     FakeBus& bus_;
     FakeInterface setup_;
-    std::optional<Report> pending_;
-    steady_clock::time_point readyAt_;
+    std::deque<Pending> pending_;
     int writesHere_ = 0;
+    bool unpluggedHere_ = false;
 };
 
 }  // namespace

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "link/hid_bus.h"
+#include "protocol/receiver_ids.h"
 #include "sim/receiver_emulator.h"
 
 namespace starbridge::test {
@@ -23,7 +25,7 @@ struct FakeInterface {
 class FakeBus : public link::HidBus {
 public:
     FakeInterface& Add(std::uint16_t vendor, std::uint16_t product, int inputLength = 8, int outputLength = 8);
-    FakeInterface& AddReceiver() { return Add(0x1241, 0xE000); }
+    FakeInterface& AddReceiver() { return Add(ReceiverVendorId, ReceiverProductId); }
 
     std::vector<link::HidInterface> List() override;
     link::OpenResult Open(const link::HidInterface& which) override;
@@ -33,6 +35,9 @@ public:
     std::vector<std::string> opened;     // paths, in order of opening
     std::vector<std::vector<Byte>> written;  // every output report, as written
     std::optional<Report> keyPress;      // delivered to the next read that finds nothing waiting
+    // Input reports already waiting on the handle before anything else, as a hidraw node hands
+    // a copy of every report to every open handle: a late reply, another program's answer.
+    std::deque<Report> strayInput;
     bool unplugged = false;              // every read and write fails from now on
     int openChannels = 0;                // channels alive now
     int writes = 0;

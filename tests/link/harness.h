@@ -10,6 +10,11 @@
 namespace starbridge::test {
 
 struct LinkHarness {
+    LinkHarness() = default;
+    // The link refers to the bus beside it, and the ending function to the harness itself.
+    LinkHarness(const LinkHarness&) = delete;
+    LinkHarness& operator=(const LinkHarness&) = delete;
+
     FakeBus bus;
     std::optional<link::Ending> ending;
     link::ReceiverLink link{bus, [this](const link::Ending& e) { ending = e; }};

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "harness.h"
-#include "link/access_advice.h"
 #include "protocol/requests.h"
 
 using namespace starbridge;
@@ -17,7 +16,7 @@ private slots:
         LinkHarness h;
         QVERIFY(h.Ends([&] { h.link.FindTheHid(); }));
         QCOMPARE(h.ending->reason, link::EndReason::ReceiverNotFound);
-        QVERIFY(h.ending->detail.empty());
+        QVERIFY(h.ending->path.empty());
     }
 
     void scanLimit_data()
@@ -74,15 +73,20 @@ private slots:
         QCOMPARE(h.bus.openChannels, 0);
     }
 
-    void permissionProblemIsExplained()
+    // The first receiver that may not be opened is named; one that opens later still wins.
+    void permissionProblemIsReported()
     {
         LinkHarness h;
+        h.bus.AddReceiver().openError = link::OpenError::Other;
+        h.bus.AddReceiver().openError = link::OpenError::PermissionDenied;
         h.bus.AddReceiver().openError = link::OpenError::PermissionDenied;
         QVERIFY(h.Ends([&] { h.link.FindTheHid(); }));
-        QCOMPARE(h.ending->reason, link::EndReason::ReceiverNotFound);
-        QCOMPARE(h.ending->detail, link::PermissionAdvice("/fake/hidraw0"));
-        QVERIFY(QString::fromStdString(h.ending->detail).contains(QStringLiteral("/fake/hidraw0")));
-        QVERIFY(QString::fromStdString(h.ending->detail).contains(QStringLiteral("udev")));
+        QCOMPARE(h.ending->reason, link::EndReason::ReceiverNoAccess);
+        QCOMPARE(h.ending->path, std::string("/fake/hidraw1"));
+
+        h.bus.AddReceiver();
+        h.link.FindTheHid();
+        QCOMPARE(h.link.path(), std::string("/fake/hidraw3"));
     }
 
     void eachDiscoveryReleasesTheHandleItReplaces()

@@ -8,6 +8,31 @@ using namespace starbridge;
 using namespace std::chrono_literals;
 using starbridge::test::LinkHarness;
 
+namespace {
+
+using Direction = link::ReportExchange::TraceDirection;
+
+struct Traced {
+    Direction direction;
+    Report report;
+    friend bool operator==(const Traced&, const Traced&) = default;
+};
+
+// What the ending says went wrong on the wire.
+void CompareTransfer(const std::optional<link::Ending>& ending, link::TransferStep step, link::IoStatus status)
+{
+    QVERIFY(ending);
+    QCOMPARE(ending->reason, link::EndReason::ReceiverSilent);
+    QCOMPARE(ending->path, std::string("/fake/hidraw0"));
+    QVERIFY(ending->transfer);
+    QCOMPARE(ending->transfer->step, step);
+    QCOMPARE(ending->transfer->status, status);
+    // Only a failure has words of the platform; a time-out is told by its status alone.
+    QCOMPARE(ending->transfer->error.empty(), status == link::IoStatus::TimedOut);
+}
+
+}  // namespace
+
 class ExchangeTest : public QObject {
     Q_OBJECT
 
@@ -42,7 +67,7 @@ private slots:
         request::ProbeRead(h.exchange.commandReport());
         QCOMPARE(h.Ends([&] { h.exchange.SendCommand(); }), ends);
         if (ends)
-            QCOMPARE(h.ending->reason, link::EndReason::ReceiverSilent);
+            CompareTransfer(h.ending, link::TransferStep::Read, link::IoStatus::TimedOut);
     }
 
     void receiverThatIgnoresWritesEndsAtTheFirstWrite()
@@ -53,19 +78,79 @@ private slots:
         h.exchange.SendCommand();
         request::WriteCustomerCode(h.exchange.commandReport(), 0, 7);
         QVERIFY(h.Ends([&] { h.exchange.SendCommand(); }));
-        QCOMPARE(h.ending->reason, link::EndReason::ReceiverSilent);
+        CompareTransfer(h.ending, link::TransferStep::Read, link::IoStatus::TimedOut);
     }
 
+    // The wire and the trace both see report ID 5, whatever the command buffer holds.
     void reportIdIsAlwaysFiveAndEightBytesGoOut()
     {
         LinkHarness h;
         h.bus.Add(0x1241, 0xE000, 8, 65);
+        std::vector<Traced> traced;
+        h.exchange.setTrace([&](Direction d, const Report& r) { traced.push_back({d, r}); });
         Report& command = h.exchange.commandReport();
         request::ProbeRead(command);
         command[0] = 0x77;
         h.exchange.SendCommand();
         QCOMPARE(h.exchange.outputBuffer().size(), std::size_t(65));
         QCOMPARE(h.bus.written.back(), (std::vector<Byte>{5, 254, 0, 0, 0, 0, 1, 0}));
+        QCOMPARE(traced.front(), (Traced{Direction::Out, {5, 254, 0, 0, 0, 0, 1, 0}}));
+        QCOMPARE(traced.size(), std::size_t(2));
+        QCOMPARE(traced.back().direction, Direction::In);
+    }
+
+    // Reports already waiting when a command goes out cannot answer it: a reply that came
+    // after its time limit, or the learn answer of a program that is gone. Each way of sending
+    // drops them, so the command reads its own reply.
+    void staleInputIsDroppedBeforeEachWrite_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("SendCommand") << 0;
+        QTest::newRow("Exchange") << 1;
+        QTest::newRow("ExchangeAwaitingKey") << 2;
+    }
+
+    void staleInputIsDroppedBeforeEachWrite()
+    {
+        QFETCH(int, way);
+        LinkHarness h;
+        h.bus.AddReceiver();
+        bool pressed = false;
+        link::ReportExchange exchange(h.link, [&] {
+            if (!std::exchange(pressed, true))
+                h.bus.keyPress = h.bus.emulator.Press({0x20, 0x31, 0x55});
+        });
+        std::vector<Traced> traced;
+        exchange.setTrace([&](Direction d, const Report& r) { traced.push_back({d, r}); });
+        request::ProbeRead(exchange.commandReport());
+        exchange.SendCommand();
+
+        const Report lateReply{5, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77};
+        const Report strayLearn{5, 0x40, 0x41, 0x55, 0, 0, 0, 0};
+        h.bus.strayInput = {lateReply, strayLearn};
+        h.bus.emulator.memory()[64] = 0x15;
+        traced.clear();
+        switch (way) {
+        case 0:
+            request::ReadFunctionEntry(exchange.commandReport(), 0, 0);
+            exchange.SendCommand();
+            QCOMPARE(exchange.replyReport()[1], Byte(0x15));
+            break;
+        case 1:
+            request::ReadFunctionEntry(exchange.commandReport(), 0, 0);
+            exchange.Exchange();
+            QCOMPARE(exchange.replyReport()[1], Byte(0x15));
+            break;
+        case 2:
+            request::LearnCode(exchange.commandReport(), 4);
+            exchange.ExchangeAwaitingKey();
+            QCOMPARE(exchange.replyReport(), (Report{5, 0x20, 0x31, 0x55, 0, 0, 0, 0}));
+            break;
+        }
+        QVERIFY(h.bus.strayInput.empty());
+        QCOMPARE(traced.at(0), (Traced{Direction::Dropped, lateReply}));
+        QCOMPARE(traced.at(1), (Traced{Direction::Dropped, strayLearn}));
+        QCOMPARE(traced.at(2).direction, Direction::Out);
     }
 
     void emptyReadLeavesZeros()
@@ -92,7 +177,7 @@ private slots:
             }
         });
         QVERIFY(ended);
-        QCOMPARE(h.ending->reason, link::EndReason::ReceiverSilent);
+        CompareTransfer(h.ending, link::TransferStep::Write, link::IoStatus::Failed);
         QCOMPARE(sent, 39);  // the probe took the first write
         QCOMPARE(h.bus.emulator.memory()[64 + 2 * 38], Byte(1));
         QCOMPARE(h.bus.emulator.memory()[64 + 2 * 39], Byte(0xFF));
@@ -128,7 +213,7 @@ private slots:
         exchange.SendCommand();
         request::LearnCode(exchange.commandReport(), 0);
         QVERIFY(h.Ends([&] { exchange.ExchangeAwaitingKey(); }));
-        QCOMPARE(h.ending->reason, link::EndReason::ReceiverSilent);
+        CompareTransfer(h.ending, link::TransferStep::Read, link::IoStatus::Failed);
     }
 };
 

@@ -5,16 +5,22 @@
 #include <QTemporaryDir>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "link/receiver_link.h"
 #include "link/report_exchange.h"
 #include "link/virtual_receivers.h"
 #include "protocol/requests.h"
+#include "sim/press_control.h"
+#include "sim/sim_folders.h"
 #include "sim/virtual_receiver_server.h"
 
 using namespace starbridge;
@@ -48,15 +54,26 @@ void LeaveDeadSocket(const std::string& path)
 // starbridge-sim's server, in a thread of the test.
 class ServedReceiver {
 public:
-    explicit ServedReceiver(const std::string& runtime, const std::string& name = "default")
+    explicit ServedReceiver(const std::string& runtime, const std::string& name = "default",
+                            std::chrono::milliseconds replyDelay = {})
     {
         sim::ServerSettings settings;
         settings.id.name = name;
         settings.memoryFile = runtime + "/memory-" + name + ".bin";
+        settings.replyDelay = replyDelay;
         server_ = std::make_unique<sim::VirtualReceiverServer>(settings, runtime);
         QVERIFY(::pipe(stop_) == 0);
+        // Signals the test sends are for the test's own thread.
+        sigset_t all;
+        sigset_t previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &previous);
         thread_ = std::thread([this] { server_->Run(stop_[0]); });
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     }
+    // The server thread refers to this object.
+    ServedReceiver(const ServedReceiver&) = delete;
+    ServedReceiver& operator=(const ServedReceiver&) = delete;
     ~ServedReceiver()
     {
         (void)!::write(stop_[1], "x", 1);
@@ -68,6 +85,44 @@ public:
 private:
     std::unique_ptr<sim::VirtualReceiverServer> server_;
     int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+std::atomic<int> signalsCaught = 0;
+
+void CountSignal(int) { ++signalsCaught; }
+
+// Sends SIGUSR1 to one thread every couple of milliseconds while it lives. The handler is
+// installed without SA_RESTART, so every wait the signal lands in is cut short.
+class SignalStorm {
+public:
+    explicit SignalStorm(pthread_t target) : target_(target)
+    {
+        struct sigaction action {};
+        action.sa_handler = CountSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGUSR1, &action, &previous_);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pthread_kill(target_, SIGUSR1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~SignalStorm()
+    {
+        stop_ = true;
+        thread_.join();
+        sigaction(SIGUSR1, &previous_, nullptr);
+    }
+    SignalStorm(const SignalStorm&) = delete;
+    SignalStorm& operator=(const SignalStorm&) = delete;
+
+private:
+    pthread_t target_;
+    struct sigaction previous_ {};
+    std::atomic<bool> stop_ = false;
     std::thread thread_;
 };
 
@@ -158,6 +213,50 @@ private slots:
             exchange.SendCommand();
         }
         QCOMPARE(OpenDescriptors(), before);
+    }
+
+    // The answer to a learn command whose wait was given up comes in later on the same
+    // connection; the next exchange drops it and reads its own reply.
+    void staleReplyOnTheSocketIsDropped()
+    {
+        ServedReceiver live(Runtime());
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link::ReportExchange exchange(link);
+        request::WriteFunctionEntry(exchange.commandReport(), 2, 0, 0x1F, 0x65);
+        exchange.SendCommand();
+        request::LearnCode(exchange.commandReport(), 2);
+        QVERIFY_THROWS_EXCEPTION(link::ProgramEnded, exchange.Exchange());
+
+        const std::string control = sim::PlacesFor(Runtime(), {ReceiverVendorId, ReceiverProductId, "default"}).controlSocket;
+        QCOMPARE(sim::SendPress(control, {{0x20, 0x31, 0x55}, std::chrono::milliseconds(0)}), sim::PressResult::Answered);
+        QTest::qWait(100);  // the learn answer now waits on the connection
+
+        request::ReadFunctionEntry(exchange.commandReport(), 2, 0);
+        exchange.Exchange();
+        QCOMPARE(exchange.replyReport()[1], Byte(0x1F));
+        QCOMPARE(exchange.replyReport()[2], Byte(0x65));
+    }
+
+    // Every reply takes longer than the gap between signals, so waits are interrupted over and
+    // over; each goes on with the time that remains.
+    void signalsAreNotUnplugs()
+    {
+        ServedReceiver live(Runtime(), "default", std::chrono::milliseconds(8));
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link::ReportExchange exchange(link);
+        request::ProbeRead(exchange.commandReport());
+        exchange.SendCommand();
+        signalsCaught = 0;
+        {
+            SignalStorm storm(pthread_self());
+            for (int i = 0; i < 50; ++i) {
+                request::ReadFunctionEntry(exchange.commandReport(), i % 64, 0);
+                exchange.Exchange();
+            }
+        }
+        QVERIFY(signalsCaught > 10);
     }
 
     void writeThenReadBackOverTheSocket()

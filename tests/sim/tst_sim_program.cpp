@@ -210,6 +210,22 @@ private slots:
         QCOMPARE(client.Receive(Silence), std::nullopt);
     }
 
+    void pressForAProgramThatIsGone()
+    {
+        SimRuntime runtime;
+        ServingSim sim(runtime, {});
+        QVERIFY(sim.ready());
+        {
+            Client client(runtime.socket());
+            QVERIFY(client.Send(Learn(4)));
+            QCOMPARE(client.Receive(Silence), std::nullopt);
+        }
+        QTest::qWait(static_cast<int>(Silence.count()));  // the receiver has seen the connection close
+        const SimRuntime::Finished press = runtime.Run({"press", "1", "2", "--wait", "0"});
+        QCOMPARE(press.exitCode, 1);
+        QVERIFY2(press.err.contains("program is gone"), qPrintable(press.err));
+    }
+
     void autoLearnAnswersWithAnUnusedCode()
     {
         SimRuntime runtime;

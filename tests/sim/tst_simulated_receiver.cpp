@@ -45,6 +45,9 @@ Report Learn(KeyIndex k)
 // A receiver with its settings, its emulator and no file or log.
 struct Rig {
     explicit Rig(ServerSettings s = {}) : settings(std::move(s)), receiver(emulator, nullptr, log, settings) {}
+    // The receiver refers to the emulator and the log beside it.
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
     ServerSettings settings;
     ReceiverEmulator emulator;
     CommandLog log;
@@ -135,7 +138,31 @@ private slots:
         const Report expected{5, 0x12, 0x34, 0x00, 0, 0, 0, 0};
         QCOMPARE(due.replies[0].report, expected);
         QCOMPARE(due.presses.size(), std::size_t{1});
-        QVERIFY(due.presses[0].answered);
+        QCOMPARE(due.presses[0].outcome, PressAnswered);
+    }
+
+    // A program that sent a learn command and closed its connection: the receiver still waits
+    // for a key, as a real one does when its program dies, but whoever presses is told that
+    // nobody got the code. A learn command of a new connection is answered as usual.
+    void pressForALearnerThatIsGone()
+    {
+        Rig rig;
+        rig.receiver.OnCommand(3, Learn(4), T0);
+        rig.receiver.OnDisconnect(9);  // another connection
+        rig.receiver.OnDisconnect(3);
+        QVERIFY(rig.emulator.learning());
+        rig.receiver.OnPress(50, {{0x12, 0x34, 0x55}, milliseconds(0)}, T0);
+        DueWork due = rig.receiver.TakeDue(T0);
+        QCOMPARE(due.presses.size(), std::size_t{1});
+        QCOMPARE(due.presses[0].outcome, PressLearnerGone);
+        QVERIFY(!rig.emulator.learning());
+
+        rig.receiver.OnCommand(4, Learn(4), T0);
+        rig.receiver.OnPress(51, {{0x12, 0x34, 0x55}, milliseconds(0)}, T0);
+        due = rig.receiver.TakeDue(T0);
+        QCOMPARE(due.presses.size(), std::size_t{1});
+        QCOMPARE(due.presses[0].outcome, PressAnswered);
+        QCOMPARE(due.replies.back().to, ConnectionId{4});
     }
 
     void pressWaitsForALearnCommand()
@@ -148,7 +175,7 @@ private slots:
         QCOMPARE(due.replies.size(), std::size_t{1});
         QCOMPARE(due.replies[0].report[1], Byte{0x12});
         QCOMPARE(due.presses.size(), std::size_t{1});
-        QVERIFY(due.presses[0].answered);
+        QCOMPARE(due.presses[0].outcome, PressAnswered);
         QVERIFY(!rig.emulator.learning());
     }
 
@@ -170,7 +197,7 @@ private slots:
             const DueWork due = rig.receiver.TakeDue(T0 + milliseconds(1000));
             QCOMPARE(due.presses.size(), std::size_t{1});
             QCOMPARE(due.presses[0].presser, PresserId{50});
-            QVERIFY(!due.presses[0].answered);
+            QCOMPARE(due.presses[0].outcome, PressNotLearning);
         }
         // The press that still waits is the one a learn command takes.
         rig.receiver.OnCommand(3, Learn(0), T0 + milliseconds(2000));

@@ -4,14 +4,17 @@
 //   sb-vm-guest-check --control FIFO
 //   sb-vm-guest-check --discover-as-nobody     (the child of the permission check)
 //
-// FIFO steers the virtual receiver (late reply, unplug). Results go to standard output as
-// VMTEST lines; the exit status is 0 when every check passed.
+// FIFO steers the virtual receiver (late replies, stray reports, unplug). Results go to standard
+// output as VMTEST lines; the exit status is 0 when every check passed.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include "link/report_exchange.h"
 #include "protocol/memory_map.h"
 #include "protocol/requests.h"
+#include "stray_report.h"
 
 namespace starbridge::vmtest {
 namespace {
@@ -41,7 +45,43 @@ inline constexpr int UnplugAfter = 20;
 inline constexpr std::chrono::milliseconds LateReplyDelay{60};
 // Long enough for a late reply to have arrived and been dropped with the old handle.
 inline constexpr std::chrono::milliseconds LateReplySettle{200};
+// Long enough for an injected report to have reached the open handle.
+inline constexpr std::chrono::milliseconds StraySettle{100};
+// Every reply takes several timer periods, so that each read is interrupted more than once.
+inline constexpr std::chrono::milliseconds SlowReply{6};
+inline constexpr int SignalPeriodUs = 1000;
+inline constexpr int SignalRuns = 30;
 inline constexpr uid_t NobodyId = 65534;
+
+std::atomic<int> alarmsCaught = 0;
+
+void CountAlarm(int) { ++alarmsCaught; }
+
+// SIGALRM every millisecond while it lives, with a handler installed without SA_RESTART, so a
+// wait it lands in is cut short as by any signal the program might get.
+class AlarmStorm {
+public:
+    AlarmStorm()
+    {
+        struct sigaction action {};
+        action.sa_handler = CountAlarm;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGALRM, &action, &previous_);
+        const itimerval every{{0, SignalPeriodUs}, {0, SignalPeriodUs}};
+        setitimer(ITIMER_REAL, &every, nullptr);
+    }
+    ~AlarmStorm()
+    {
+        const itimerval off{};
+        setitimer(ITIMER_REAL, &off, nullptr);
+        sigaction(SIGALRM, &previous_, nullptr);
+    }
+    AlarmStorm(const AlarmStorm&) = delete;
+    AlarmStorm& operator=(const AlarmStorm&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
 
 std::string Hex(std::uint16_t v)
 {
@@ -74,17 +114,7 @@ std::optional<Ending> EndingOf(const std::function<void()>& step)
 
 std::string Describe(const std::optional<Ending>& ending)
 {
-    if (!ending)
-        return "no ending";
-    switch (ending->reason) {
-    case EndReason::ReceiverNotFound:
-        return "ended: receiver not found";
-    case EndReason::ReceiverSilent:
-        return "ended: receiver silent";
-    case EndReason::SecondCopy:
-        return "ended: second copy";
-    }
-    return "ended";
+    return ending ? DescribeEnding(*ending) : "no ending";
 }
 
 int OpenDescriptors()
@@ -102,7 +132,14 @@ public:
     GuestChecks(CheckLog& log, std::string controlPath)
         : log_(log), controlPath_(std::move(controlPath)), link_(bus_, [](const Ending&) {}), exchange_(link_)
     {
+        exchange_.setTrace([this](ReportExchange::TraceDirection direction, const Report& report) {
+            if (direction == ReportExchange::TraceDirection::Dropped)
+                dropped_.push_back(report);
+        });
     }
+    // The link refers to the bus beside it, the exchange to the link, the trace to this object.
+    GuestChecks(const GuestChecks&) = delete;
+    GuestChecks& operator=(const GuestChecks&) = delete;
 
     void Run()
     {
@@ -113,7 +150,9 @@ public:
         CheckDescriptorsStayFew();
         MeasureDiscoveryAndOpen();
         CheckExchangeBurst();
+        CheckStrayReport();
         CheckLateReply();
+        CheckSignals();
         CheckPermissionDenied();
         CheckUnplug();
     }
@@ -297,6 +336,62 @@ private:
         const Report& reply = exchange_.replyReport();
         log_.Check(!after && reply[1] == 0x11 && reply[2] == 0x04, "after a late reply the next command reads its own",
                    Describe(after) + ", reply " + Bytes(reply));
+
+        // The same on one handle: the late reply waits on it when the next command goes out.
+        Steer("delay-next " + std::to_string(LateReplyDelay.count()));
+        request::ProbeRead(exchange_.commandReport());
+        const auto late = EndingOf([&] { exchange_.Exchange(); });
+        std::this_thread::sleep_for(LateReplySettle);
+        dropped_.clear();
+        request::ReadFunctionEntry(exchange_.commandReport(), 4, 1);
+        const auto next = EndingOf([&] { exchange_.Exchange(); });
+        log_.Check(late && late->transfer && late->transfer->status == IoStatus::TimedOut && !next &&
+                       reply[1] == 0x11 && reply[2] == 0x04 && dropped_.size() == 1,
+                   "a late reply waiting on the handle is dropped before the next write",
+                   Describe(late) + "; then " + Describe(next) + ", reply " + Bytes(reply) + ", " +
+                       std::to_string(dropped_.size()) + " dropped");
+    }
+
+    // A report that answers no command, as another program's learn answer reaches every open
+    // handle, is waiting when a command goes out: the command still reads its own reply.
+    void CheckStrayReport()
+    {
+        request::ProbeRead(exchange_.commandReport());
+        auto ended = EndingOf([&] { exchange_.SendCommand(); });
+        Steer("inject");
+        std::this_thread::sleep_for(StraySettle);
+        dropped_.clear();
+        request::ReadFunctionEntry(exchange_.commandReport(), 4, 1);
+        if (!ended)
+            ended = EndingOf([&] { exchange_.Exchange(); });
+        const Report& reply = exchange_.replyReport();
+        log_.Check(!ended && reply[1] == 0x11 && reply[2] == 0x04 && dropped_.size() == 1 &&
+                       dropped_.front() == StrayReport,
+                   "a stray input report is dropped before the write and the command reads its own reply",
+                   Describe(ended) + ", reply " + Bytes(reply) + ", " + std::to_string(dropped_.size()) + " dropped");
+    }
+
+    // Signals land in the reads' waits over and over; none is taken for an unplug.
+    void CheckSignals()
+    {
+        Steer("delay-each " + std::to_string(SlowReply.count()));
+        request::ProbeRead(exchange_.commandReport());
+        std::optional<Ending> ended = EndingOf([&] { exchange_.SendCommand(); });
+        alarmsCaught = 0;
+        int answered = 0;
+        {
+            AlarmStorm storm;
+            for (int i = 0; i < SignalRuns && !ended; ++i) {
+                request::ReadFunctionEntry(exchange_.commandReport(), 4, 1);
+                ended = EndingOf([&] { exchange_.Exchange(); });
+                answered += !ended && exchange_.replyReport()[1] == 0x11;
+            }
+        }
+        Steer("delay-each 0");
+        log_.Check(!ended && answered == SignalRuns && alarmsCaught >= SignalRuns,
+                   "reads and writes interrupted by signals go on with the time that remains",
+                   Describe(ended) + ", " + std::to_string(answered) + " answered, " +
+                       std::to_string(alarmsCaught.load()) + " signals");
     }
 
     // A user without access to the node: discovery ends, and the ending names the node. The
@@ -321,9 +416,9 @@ private:
         close(fromChild[0]);
         int status = -1;
         waitpid(child, &status, 0);
-        log_.Info("detail line for a user without access: " + detail);
-        log_.Check(WIFEXITED(status) && WEXITSTATUS(status) == 0 && detail.find(receiver_.path) != std::string::npos,
-                   "without access discovery ends and its detail names the node",
+        log_.Info("node named for a user without access: " + detail);
+        log_.Check(WIFEXITED(status) && WEXITSTATUS(status) == 0 && detail == receiver_.path,
+                   "without access discovery ends and names the node",
                    "child status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
     }
 
@@ -341,10 +436,11 @@ private:
         log_.Check(ended && ended->reason == EndReason::ReceiverSilent && answered == UnplugAfter,
                    "an unplug in the middle of a run ends it after the last answered command",
                    Describe(ended) + " after " + std::to_string(answered) + " answered");
+        log_.Info("ending of the unplug: " + Describe(ended));
 
         request::ProbeRead(exchange_.commandReport());
         const auto next = EndingOf([&] { exchange_.SendCommand(); });
-        log_.Check(next && next->reason == EndReason::ReceiverNotFound && next->detail.empty(),
+        log_.Check(next && next->reason == EndReason::ReceiverNotFound && next->path.empty(),
                    "after the unplug discovery finds no receiver and leaves the decoy alone", Describe(next));
     }
 
@@ -354,6 +450,7 @@ private:
     ReceiverLink link_;
     ReportExchange exchange_;
     HidInterface receiver_;
+    std::vector<Report> dropped_;  // stale reports the exchange dropped
 };
 
 }  // namespace
@@ -361,7 +458,7 @@ private:
 
 namespace {
 
-// The child of the permission check: discovery as user nobody; prints the ending's detail line.
+// The child of the permission check: discovery as user nobody; prints the node the ending names.
 int DiscoverAsNobody()
 {
     using namespace starbridge::link;
@@ -370,9 +467,9 @@ int DiscoverAsNobody()
     HidapiBus bus;
     ReceiverLink link(bus, [](const Ending&) {});
     const auto ended = starbridge::vmtest::EndingOf([&] { link.FindTheHid(); });
-    if (!ended || ended->reason != EndReason::ReceiverNotFound)
+    if (!ended || ended->reason != EndReason::ReceiverNoAccess)
         return 2;
-    std::fputs(ended->detail.c_str(), stdout);
+    std::fputs(ended->path.c_str(), stdout);
     return 0;
 }
 

@@ -5,6 +5,9 @@
 //
 // Lines written to FIFO steer the receiver so that the link's failure paths can be reached:
 //   delay-next MS     the reply to the next command comes MS milliseconds late
+//   delay-each MS     every reply from now on comes MS milliseconds late (0: on time again)
+//   inject            sends an input report that answers no command, as the answer to a learn
+//                     command of a program that is gone would reach every open handle
 //   unplug-after N    the receiver answers N more commands and is unplugged when the next
 //                     one arrives, so that command is written but never answered
 //   quit
@@ -28,8 +31,10 @@
 #include <string>
 #include <thread>
 
+#include "protocol/receiver_ids.h"
 #include "receiver_descriptor.h"
 #include "sim/receiver_emulator.h"
+#include "stray_report.h"
 #include "uhid_device.h"
 
 namespace starbridge::vmtest {
@@ -37,8 +42,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-inline constexpr std::uint16_t ReceiverVendorId = 0x1241;
-inline constexpr std::uint16_t ReceiverProductId = 0xE000;
 // Below the receiver's product ID, so that the decoy's sysfs name sorts first and discovery
 // meets it before the receiver.
 inline constexpr std::uint16_t DecoyProductId = 0xD000;
@@ -134,6 +137,10 @@ private:
         words >> verb >> value;
         if (verb == "delay-next")
             nextDelay_ = std::chrono::milliseconds(value);
+        else if (verb == "delay-each")
+            everyDelay_ = std::chrono::milliseconds(value);
+        else if (verb == "inject")
+            receiver_.SendInput(StrayReport);
         else if (verb == "unplug-after")
             answersBeforeUnplug_ = static_cast<int>(value);
         else if (verb == "quit")
@@ -172,7 +179,7 @@ private:
         if (!reply)
             return;  // a learn command waits for a remote key that never comes here
         // Replies leave in the order of their commands, as from a receiver that answers in turn.
-        Clock::time_point due = Clock::now() + nextDelay_;
+        Clock::time_point due = Clock::now() + std::max(nextDelay_, everyDelay_);
         if (!pending_.empty())
             due = std::max(due, pending_.back().due);
         nextDelay_ = {};
@@ -200,6 +207,7 @@ private:
     sim::ReceiverEmulator emulator_;
     std::deque<PendingReply> pending_;
     std::chrono::milliseconds nextDelay_{0};
+    std::chrono::milliseconds everyDelay_{0};
     std::optional<int> answersBeforeUnplug_;
 };
 

@@ -1,0 +1,27 @@
+#include "ending_messages.h"
+
+namespace starbridge::messages {
+
+EndingMessage WordEnding(const link::Ending& ending)
+{
+    switch (ending.reason) {
+    case link::EndReason::SecondCopy:
+        return {SecondCopyText, {}};
+    case link::EndReason::ReceiverNoAccess:
+        return {ReceiverMissingText, PermissionAdvice(ending.path)};
+    case link::EndReason::ReceiverNotFound:
+    case link::EndReason::ReceiverSilent:
+        break;
+    }
+    return {ReceiverMissingText, {}};
+}
+
+std::string PermissionAdvice(const std::string& devicePath)
+{
+    return "已找到接收器 " + devicePath +
+           "，但当前用户没有读写权限。请安装 udev 规则 70-starbridge.rules"
+           "（复制到 /etc/udev/rules.d/），执行 sudo udevadm control --reload-rules，"
+           "然后重新插拔接收器。";
+}
+
+}  // namespace starbridge::messages

@@ -1,0 +1,47 @@
+// The words of each ending, as the window and the command-line program show them.
+#include <QtTest>
+
+#include "messages/ending_messages.h"
+
+using namespace starbridge;
+using link::EndReason;
+
+class EndingMessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wording_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("advice");
+        const QString missing = QStringLiteral("控制器未连接！");
+        QTest::newRow("not found") << int(EndReason::ReceiverNotFound) << QString() << missing << false;
+        QTest::newRow("no access") << int(EndReason::ReceiverNoAccess) << "/dev/hidraw3" << missing << true;
+        QTest::newRow("silent") << int(EndReason::ReceiverSilent) << "/dev/hidraw3" << missing << false;
+        QTest::newRow("second copy") << int(EndReason::SecondCopy) << QString()
+                                     << QStringLiteral("程序已经启动，不能再次加载！") << false;
+    }
+
+    void wording()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QFETCH(bool, advice);
+        const messages::EndingMessage message =
+            messages::WordEnding({EndReason(reason), path.toStdString(), std::nullopt});
+        QCOMPARE(QString::fromStdString(message.text), text);
+        QCOMPARE(!message.advice.empty(), advice);
+        if (advice) {
+            // The advice names the node and the rule that opens it to the user.
+            const QString words = QString::fromStdString(message.advice);
+            QVERIFY(words.contains(path));
+            QVERIFY(words.contains(QStringLiteral("70-starbridge.rules")));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(EndingMessagesTest)
+#include "tst_ending_messages.moc"
