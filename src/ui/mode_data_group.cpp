@@ -1,0 +1,118 @@
+#include "mode_data_group.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "progress_strip.h"
+#include "transfer/texts.h"
+#include "transfer_dialogs.h"
+#include "twips.h"
+#include "window_style.h"
+
+namespace starbridge::ui {
+
+namespace {
+
+// In twips, within the group.
+constexpr QSize GroupTwips(3975, 1886);
+constexpr QRect LabelTwips(240, 360, 1455, 255);
+constexpr QRect ChoiceTwips(240, 720, 1815, 300);
+constexpr QPoint StripTwips(240, 1440);
+constexpr QRect ImportTwips(2400, 300, 1455, 375);
+constexpr QRect ExportTwips(2400, 795, 1455, 375);
+constexpr QRect ClearTwips(2400, 1290, 1455, 375);
+
+// Item 0 is every mode; item i is mode i - 1.
+constexpr int AllModesItem = 0;
+
+}  // namespace
+
+ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& last, QWidget* parent)
+    : QGroupBox(QStringLiteral("导入导出"), parent), context_(context), last_(last), modes_(new QComboBox(this)),
+      strip_(new ProgressStrip(transfer::Strip::B, this))
+{
+    setObjectName(QStringLiteral("Frame1(0)"));
+    resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
+    Paint(*this, WindowColour);
+
+    auto* label = new QLabel(QStringLiteral("请选择模式："), this);
+    label->setObjectName(QStringLiteral("Label15"));
+    PlaceLabel(*label, PxRect(LabelTwips.x(), LabelTwips.y(), LabelTwips.width(), LabelTwips.height()));
+
+    modes_->setObjectName(QStringLiteral("Combo6(0)"));
+    modes_->setAccessibleName(QStringLiteral("请选择模式"));
+    modes_->addItem(QStringLiteral("所有模式"));
+    for (int m = 1; m <= ModeCount; ++m)
+        modes_->addItem(QStringLiteral("模式%1").arg(m));
+    modes_->setCurrentIndex(AllModesItem);
+    modes_->setGeometry(PxRect(ChoiceTwips.x(), ChoiceTwips.y(), ChoiceTwips.width(), ChoiceTwips.height()));
+
+    const auto addButton = [this](const QString& caption, const char* name, const QRect& twips) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        return button;
+    };
+    QPushButton* importButton = addButton(QStringLiteral("导入到控制器"), "Command4", ImportTwips);
+    QPushButton* exportButton = addButton(QStringLiteral("从控制器导出"), "Command2", ExportTwips);
+    QPushButton* clearButton = addButton(QStringLiteral("清空控制器"), "Command6", ClearTwips);
+    connect(importButton, &QPushButton::clicked, this, [this] { importData(); });
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportData(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clearData(); });
+
+    strip_->move(Px(StripTwips.x()), Px(StripTwips.y()));
+}
+
+transfer::ModeChoice ModeDataGroup::ChosenMode() const
+{
+    const int item = modes_->currentIndex();
+    if (item <= AllModesItem)
+        return std::nullopt;
+    return ModeIndex{item - 1};
+}
+
+void ModeDataGroup::importData() { context_.guard.Run([this] { Import(); }); }
+void ModeDataGroup::exportData() { context_.guard.Run([this] { Export(); }); }
+void ModeDataGroup::clearData() { context_.guard.Run([this] { Clear(); }); }
+
+void ModeDataGroup::Import()
+{
+    context_.enableAllKeyButtons();
+    const QString path = AskOpenSource(context_.prompts);
+    if (path.isEmpty())
+        return;
+    const transfer::TransferResult result =
+        transfer::ImportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+    if (result.done())
+        context_.prompts.Message(MessageIcon::None, result.text);
+    else
+        ShowUnfinished(context_.prompts, result);
+}
+
+void ModeDataGroup::Export()
+{
+    const QString path = AskSaveTarget(context_.prompts);
+    if (path.isEmpty())
+        return;
+    const transfer::TransferResult result =
+        transfer::ExportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+    if (result.done())
+        context_.prompts.Message(MessageIcon::None, result.text);
+    else
+        ShowUnfinished(context_.prompts, result);
+}
+
+void ModeDataGroup::Clear()
+{
+    context_.enableAllKeyButtons();
+    const Answer answer = context_.prompts.Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion,
+                                                transfer::text::ClearModeDataTitle, Buttons::YesNo, {}});
+    if (answer != Answer::Yes)
+        return;
+    const transfer::TransferResult result =
+        transfer::ClearModeData(context_.port, ChosenMode(), last_, StripObserver(context_, *strip_, true));
+    context_.prompts.Message(MessageIcon::None, result.text);
+}
+
+}  // namespace starbridge::ui

@@ -1,0 +1,49 @@
+#include "transfer_dialogs.h"
+
+#include <QFileInfo>
+
+#include "progress_strip.h"
+#include "transfer/file_name.h"
+#include "transfer/texts.h"
+
+namespace starbridge::ui {
+
+QString AskSaveTarget(Prompts& prompts)
+{
+    const QString chosen = prompts.SaveFileName(transfer::text::SaveDialogTitle);
+    if (chosen.isEmpty())
+        return {};
+    const QString path = transfer::WithBinExtension(chosen);
+    // The dialog itself does not ask: the name may have changed after it.
+    if (QFileInfo::exists(path)) {
+        const Answer answer = prompts.Ask({MessageIcon::Question, transfer::text::OverwriteQuestion,
+                                           transfer::text::OverwriteTitle, Buttons::YesNo, {}});
+        if (answer != Answer::Yes)
+            return {};
+    }
+    return path;
+}
+
+QString AskOpenSource(Prompts& prompts) { return prompts.OpenFileName(transfer::text::OpenDialogTitle); }
+
+void ShowUnfinished(Prompts& prompts, const transfer::TransferResult& result)
+{
+    // A file of the wrong length is told plainly; a file that failed is an error.
+    const bool failed = result.outcome == transfer::Outcome::FileFailed;
+    prompts.Message(failed ? MessageIcon::Error : MessageIcon::None, result.text);
+}
+
+transfer::TransferObserver StripObserver(WindowContext& context, ProgressStrip& strip, bool resetsWindow)
+{
+    transfer::TransferObserver observer;
+    if (resetsWindow)
+        observer.ready = [&context] { context.initialization(); };
+    observer.progress = [&context, &strip](const transfer::ProgressUpdate& update) {
+        strip.showCells(update.cells);
+        if (update.repaint)
+            context.repaint();
+    };
+    return observer;
+}
+
+}  // namespace starbridge::ui

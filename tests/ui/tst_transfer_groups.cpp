@@ -1,0 +1,265 @@
+// The two transfer groups wired to the receiver, the prompts and the window: dialogs, the ".bin"
+// rule and the overwrite question, the messages, the window's reset and the painting.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "support/emulated_port.h"
+#include "support/scripted_prompts.h"
+#include "transfer/texts.h"
+#include "ui/mode_data_group.h"
+#include "ui/progress_strip.h"
+#include "ui/settings_files_group.h"
+
+using namespace starbridge;
+using starbridge::ui::Answer;
+using starbridge::ui::MessageIcon;
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Both groups in a stand-in window that notes what the groups ask of it.
+struct Groups {
+    test::EmulatedPort port;
+    test::ScriptedPrompts prompts;
+    ui::OperationGuard guard;
+    ui::KeySelectionState selection;
+    transfer::LastPercentage last;
+
+    QString keyStatus;
+    int resets = 0;
+    int sentAtReset = -1;
+    int keyButtonsEnabled = 0;
+    std::vector<int> litAtRepaint;  // the painting strip's lit cells at each repaint
+    ui::ProgressStrip* painting = nullptr;
+
+    ui::WindowContext context{port,
+                              prompts,
+                              guard,
+                              selection,
+                              [this] {
+                                  ++resets;
+                                  sentAtReset = static_cast<int>(port.sent().size());
+                              },
+                              [this] { litAtRepaint.push_back(painting ? painting->litCells() : -1); },
+                              [this](const QString& text) { keyStatus = text; },
+                              [this] { ++keyButtonsEnabled; },
+                              [] { return ui::ModeSelection{true}; }};
+    QWidget window;
+    ui::SettingsFilesGroup settings{context, last, &window};
+    ui::ModeDataGroup modeData{context, last, &window};
+
+    void Click(QWidget& group, const char* name)
+    {
+        auto* button = group.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        button->click();
+    }
+    void ChooseMode(const QString& item) { modeData.modeChoice().setCurrentText(item); }
+    QString LastText() const { return prompts.asked.empty() ? QString() : prompts.asked.back().question.text; }
+};
+
+}  // namespace
+
+class TransferGroupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folderHolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder().isValid());
+    }
+
+    void settingsExportSavesUnderTheBinName()
+    {
+        Groups g;
+        g.settings.strip().showCells(5);  // what an earlier operation left
+        g.prompts.fileNames = {folder().filePath("codes")};
+        g.Click(g.settings, "Command12");
+
+        QCOMPARE(g.prompts.fileDialogs, QStringList{"save:保存文件"});
+        QCOMPARE(ReadFile(folder().filePath("codes.bin")), QByteArray(128, '\xff'));
+        QCOMPARE(g.keyStatus, transfer::text::SettingsExported);
+        QVERIFY(g.prompts.asked.empty());  // success goes to the status line only
+        QCOMPARE(g.keyButtonsEnabled, 1);
+        QCOMPARE(g.resets, 1);
+        QCOMPARE(g.sentAtReset, 0);
+        QCOMPARE(g.settings.strip().litCells(), 22);
+    }
+
+    void overwriteQuestion_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("yes replaces the file") << Answer::Yes;
+        QTest::newRow("no leaves it untouched") << Answer::No;
+    }
+    void overwriteQuestion()
+    {
+        QFETCH(Answer, answer);
+        Groups g;
+        const QString path = folder().filePath("modes.bin");
+        const QByteArray old("an older backup");
+        WriteFile(path, old);
+        g.prompts.fileNames = {path};
+        g.prompts.answers = {answer};
+        g.ChooseMode(QStringLiteral("模式2"));
+        g.Click(g.modeData, "Command2");
+
+        const ui::Question& asked = g.prompts.asked.front().question;
+        QCOMPARE(asked.text, QStringLiteral("是否覆盖原文件？"));
+        QCOMPARE(asked.title, QStringLiteral("文件已存在"));
+        QCOMPARE(asked.icon, MessageIcon::Question);
+        QCOMPARE(asked.buttons, ui::Buttons::YesNo);
+        if (answer == Answer::No) {
+            QCOMPARE(ReadFile(path), old);
+            QVERIFY(g.port.sent().empty());
+            QCOMPARE(g.resets, 0);
+            QCOMPARE(g.prompts.asked.size(), std::size_t(1));
+        } else {
+            QCOMPARE(ReadFile(path).size(), 960);
+            QCOMPARE(g.LastText(), QStringLiteral("控制器数据导出成功!"));
+        }
+    }
+
+    void cancelledDialogsDoNothing()
+    {
+        Groups g;
+        for (const char* button : {"Command12", "Command11"})
+            g.Click(g.settings, button);
+        for (const char* button : {"Command4", "Command2"})
+            g.Click(g.modeData, button);
+        QCOMPARE(g.prompts.fileDialogs,
+                 (QStringList{"save:保存文件", "open:打开文件", "open:打开文件", "save:保存文件"}));
+        QVERIFY(g.port.sent().empty());
+        QVERIFY(g.prompts.asked.empty());
+        QCOMPARE(g.resets, 0);
+    }
+
+    void mode3ExportedAndImportedIntoMode5()
+    {
+        Groups g;
+        sim::Memory& memory = g.port.receiver().memory();
+        for (int a = 0; a < memory::Size; ++a)
+            memory[a] = static_cast<Byte>(a * 5);
+        const QString path = folder().filePath("mode3.bin");
+        g.prompts.fileNames = {path, path};
+        g.ChooseMode(QStringLiteral("模式3"));
+        g.Click(g.modeData, "Command2");
+        g.ChooseMode(QStringLiteral("模式5"));
+        g.Click(g.modeData, "Command4");
+
+        QCOMPARE(g.prompts.texts(), (QStringList{"控制器数据导出成功!", "控制器数据导入成功!"}));
+        QCOMPARE(g.prompts.asked.back().question.icon, MessageIcon::None);
+        QVERIFY(std::equal(memory.begin() + 320, memory.begin() + 448, memory.begin() + 576));
+        QVERIFY(std::equal(memory.begin() + 2752, memory.begin() + 3584, memory.begin() + 4416));
+        QCOMPARE(g.resets, 2);
+        QCOMPARE(g.keyButtonsEnabled, 1);  // the import enables the key buttons, the export does not
+    }
+
+    void filesOfTheWrongLengthAreRefused()
+    {
+        Groups g;
+        const QString path = folder().filePath("mode.bin");
+        WriteFile(path, QByteArray(960, '\0'));
+        g.prompts.fileNames = {path, path};
+        g.Click(g.settings, "Command11");
+        g.Click(g.modeData, "Command4");  // "所有模式" is chosen
+
+        QCOMPARE(g.prompts.texts(), (QStringList{"您选择的文件不匹配！", "您选择的模式和文件不匹配！"}));
+        QCOMPARE(g.prompts.asked.front().question.icon, MessageIcon::None);
+        QVERIFY(g.port.sent().empty());
+        QCOMPARE(g.resets, 0);
+    }
+
+    void aFileThatCannotBeCreatedIsToldAndNothingIsSent()
+    {
+        Groups g;
+        const QString path = folder().filePath("no-such-folder/codes.bin");
+        g.prompts.fileNames = {path};
+        g.Click(g.settings, "Command12");
+
+        QCOMPARE(g.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(g.prompts.asked.front().question.icon, MessageIcon::Error);
+        QVERIFY2(g.LastText().contains(QDir::toNativeSeparators(path)), qPrintable(g.LastText()));
+        QVERIFY(g.port.sent().empty());
+        QVERIFY(g.keyStatus.isEmpty());
+    }
+
+    void clearingAsksFirst()
+    {
+        Groups g;
+        g.prompts.answers = {Answer::No, Answer::No};
+        g.Click(g.settings, "Command20");
+        g.Click(g.modeData, "Command6");
+        QVERIFY(g.port.sent().empty());
+        QCOMPARE(g.prompts.asked[0].question.text, QStringLiteral("是否清除所有按键设定？"));
+        QCOMPARE(g.prompts.asked[0].question.title, QStringLiteral("清空按键设定"));
+        QCOMPARE(g.prompts.asked[1].question.text, QStringLiteral("是否清除所选功能设定？"));
+        QCOMPARE(g.prompts.asked[1].question.title, QStringLiteral("清空功能设定"));
+
+        g.prompts.answers = {Answer::Yes, Answer::Yes};
+        g.Click(g.settings, "Command20");
+        QCOMPARE(g.keyStatus, QStringLiteral("所有按键设定已清空！"));
+        QCOMPARE(g.resets, 0);  // the key selection survives clearing the codes
+        g.Click(g.modeData, "Command6");
+        QCOMPARE(g.LastText(), QStringLiteral("数据清除成功!"));
+        QCOMPARE(g.resets, 1);
+        QCOMPARE(g.port.sent().size(), std::size_t(128 + 3968));
+    }
+
+    // The window is painted while the transfer runs, so the strip is seen filling up.
+    void stripFillsWhileTheTransferPaints()
+    {
+        Groups g;
+        const QString path = folder().filePath("all.bin");
+        WriteFile(path, QByteArray(7938, '\x11'));
+        g.prompts.fileNames = {path};
+        g.painting = &g.modeData.strip();
+        g.modeData.strip().showCells(22);
+        g.Click(g.modeData, "Command4");
+
+        QCOMPARE(g.litAtRepaint.front(), 0);  // put out and painted before the first command
+        QVERIFY(std::is_sorted(g.litAtRepaint.begin(), g.litAtRepaint.end()));
+        QVERIFY(std::find(g.litAtRepaint.begin(), g.litAtRepaint.end(), 11) != g.litAtRepaint.end());
+        QCOMPARE(g.modeData.strip().litCells(), 22);
+    }
+
+    void oneOperationAtATime()
+    {
+        Groups g;
+        g.prompts.fileNames = {folder().filePath("codes")};
+        g.guard.Run([&g] { g.settings.exportSettings(); });
+        QVERIFY(g.prompts.fileDialogs.isEmpty());
+    }
+
+    void modeChoiceStartsWithAllModes()
+    {
+        Groups g;
+        const QComboBox& choice = g.modeData.modeChoice();
+        QCOMPARE(choice.currentText(), QStringLiteral("所有模式"));
+        QCOMPARE(choice.count(), 9);
+        QCOMPARE(choice.itemText(8), QStringLiteral("模式8"));
+    }
+
+private:
+    QTemporaryDir& folder() { return *folderHolder; }
+    std::unique_ptr<QTemporaryDir> folderHolder;
+};
+
+QTEST_MAIN(TransferGroupsTest)
+#include "tst_transfer_groups.moc"
