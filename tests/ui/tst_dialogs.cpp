@@ -19,6 +19,7 @@
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
 #include "ui/function_buttons.h"
+#include "ui/window_fixture.h"
 
 using namespace starbridge;
 using namespace starbridge::test;
@@ -89,7 +90,7 @@ struct Window {
 // Clicks a function button and runs `inside` on the dialog it opens, from within the dialog's
 // own event loop. Whatever `inside` leaves open is cancelled, so a failed check cannot hang the
 // test. False when no dialog opened.
-bool Drive(Window& window, const QString& button, const Choose& inside)
+bool Drive(QAbstractButton& button, const Choose& inside)
 {
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -101,9 +102,14 @@ bool Drive(Window& window, const QString& button, const Choose& inside)
         if (dialog->isVisible())
             dialog->reject();
     });
-    window.button(button)->click();
+    button.click();
     QCoreApplication::processEvents();  // lets the timer run when no dialog took it
     return opened;
+}
+
+bool Drive(Window& window, const QString& button, const Choose& inside)
+{
+    return Drive(*window.button(button), inside);
 }
 
 template <class Control>
@@ -486,6 +492,69 @@ private slots:
         QCOMPARE(Traffic(window.port).first(), Line(WriteAt(EntryAddress(0, 0), 0x40, 13, 0)));
         QCOMPARE(Traffic(window.port).last(), Line(WriteAt(SlotAddress(0, 0) + 12, 3, 0, 0xFF)));
         QCOMPARE(window.initializations, 1);
+    }
+
+    // In the main window: OK ends the selection, and selecting the key again shows what was
+    // written in the ticked modes only.
+    void mainWindowAfterOk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Choose>("choose");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keyboard") << "Command17" << Choose([](QDialog& d) {
+            Find<QComboBox>(d, "Combo1(0)")->setCurrentText("A");
+            Find<QCheckBox>(d, "Check2(0)")->setChecked(true);
+        }) << "键盘:Ctl+a";
+        QTest::newRow("run command") << "Command13" << Choose([](QDialog& d) {
+            Find<QLineEdit>(d, "Text1")->setText("Notepad");
+        }) << "命令:notepad";
+        QTest::newRow("start/stop") << "Command14" << Choose() << "启动/停止 控制器";
+    }
+
+    void mainWindowAfterOk()
+    {
+        QFETCH(QString, button);
+        QFETCH(Choose, choose);
+        QFETCH(QString, shown);
+        WindowFixture w;
+        w.window.show();
+        w.ChooseModel(3);  // the key grid
+        w.Button("Check1(2)").click();  // 模式3 beside the initial 模式1
+        w.GridKey(5).click();
+        QVERIFY(Drive(w.Button(button), [&](QDialog& dialog) {
+            QVERIFY(!w.window.isEnabled());
+            if (choose)
+                choose(dialog);
+            ClickOk(dialog);
+        }));
+        QVERIFY(w.window.isEnabled());
+        QCOMPARE(w.Text("Label16"), QString("未选择按键！"));
+        for (ModeIndex m = 0; m < ModeCount; ++m)
+            QCOMPARE(w.Description(m), QString("无按键"));
+        QVERIFY(w.GridKey(5).isEnabled());
+
+        w.GridKey(5).click();
+        for (ModeIndex m = 0; m < ModeCount; ++m)
+            QCOMPARE(w.Description(m), m == 0 || m == 2 ? shown : QString("未定义"));
+    }
+
+    // In the main window: Cancel leaves the key selected and its display as it was.
+    void mainWindowAfterCancel()
+    {
+        WindowFixture w;
+        w.window.show();
+        w.ChooseModel(3);
+        w.GridKey(5).click();
+        const QString status = w.Text("Label16");
+        QVERIFY(Drive(w.Button("Command15"), [&](QDialog& dialog) {
+            ChangeChoice(dialog);
+            Find<QPushButton>(dialog, "Command2")->click();
+        }));
+        QVERIFY(w.window.isEnabled());
+        QCOMPARE(w.Text("Label16"), status);
+        QVERIFY(!w.GridKey(5).isEnabled());
+        QCOMPARE(w.Description(0), QString("未定义"));
+        QCOMPARE(w.window.selection().keyno, 5);
     }
 };
 
