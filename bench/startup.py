@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Start-up figures of the real program against starbridge-sim, on a real X server.
+
+    bench/startup.py BUILD_DIR [RUNS]
+
+Runs starbridge RUNS times (default 10) under its own X display and reports, for each run and
+as the median:
+  - the time from launching the process until its main window is mapped;
+  - the resident memory (VmRSS) after the key grid's key 1 has been selected.
+Needs Xvfb, xdotool and python3-xlib: scripts/install-packages xvfb xdotool python3-xlib
+Goal: under 150 ms and under 50 MB.
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, error
+
+CAPTION = "澄羽电脑遥控器 - 让娱乐变得更简单！"
+TWIPS_PER_PIXEL = 15
+
+
+def px(twips):
+    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+
+
+# Where to click, in window pixels, from the window's layout in twips: the remote list, and key 1
+# of the key grid.
+REMOTE_LIST = (px(120 + 240) + 20, px(3240 + 330) + 10)
+GRID_KEY_1 = (px(4200 + 360) + 16, px(120 + 360) + 8)
+
+
+def wait_for_map(dpy, deadline):
+    """Seconds since the epoch at which a top-level window with our caption was mapped."""
+    while time.monotonic() < deadline:
+        while dpy.pending_events():
+            event = dpy.next_event()
+            if event.type == X.MapNotify:
+                stamp = time.monotonic()
+                try:
+                    name = event.window.get_full_property(dpy.intern_atom("_NET_WM_NAME"), 0)
+                except error.BadWindow:  # a short-lived helper window of the toolkit
+                    continue
+                if name and name.value.decode("utf-8", "replace") == CAPTION:
+                    return stamp
+        time.sleep(0.0005)
+    raise RuntimeError("the main window never appeared")
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmRSS")
+
+
+# The first request of selecting key 1: its customer code, read with count 7.
+KEY_1_READ = "05 fe 00 00 00 00 07 00"
+
+
+def selections_seen(log):
+    with open(log) as lines:
+        return sum(KEY_1_READ in line for line in lines)
+
+
+def one_run(build, env, dpy, log):
+    root = dpy.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    dpy.sync()
+    started = time.monotonic()
+    program = subprocess.Popen([os.path.join(build, "src/ui/starbridge")], env=env)
+    try:
+        shown = wait_for_map(dpy, started + 20)
+        window = subprocess.check_output(["xdotool", "search", "--name", CAPTION], env=env).split()[0]
+        time.sleep(0.3)
+        click = ["xdotool", "mousemove", "--window", window]
+        # Choose the custom remote, whose grid holds key 1, then click the key.
+        subprocess.check_call(click + [str(REMOTE_LIST[0]), str(REMOTE_LIST[1]), "click", "1"], env=env)
+        time.sleep(0.3)
+        subprocess.check_call(["xdotool", "key", "Down", "Down", "Down", "Return"], env=env)
+        time.sleep(0.3)
+        before = selections_seen(log)
+        subprocess.check_call(click + [str(GRID_KEY_1[0]), str(GRID_KEY_1[1]), "click", "1"], env=env)
+        time.sleep(0.5)
+        if selections_seen(log) == before:
+            raise RuntimeError("the click on key 1 selected nothing")
+        return (shown - started) * 1000, rss_kib(program.pid) / 1024
+    finally:
+        program.terminate()
+        program.wait()
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    work = tempfile.mkdtemp(prefix="starbridge-bench-")
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=":97", XDG_RUNTIME_DIR=runtime, XDG_STATE_HOME=os.path.join(work, "state"),
+               QT_QPA_PLATFORM="xcb")
+    log = os.path.join(work, "sim.log")
+    sim = subprocess.Popen([os.path.join(build, "src/sim/starbridge-sim"), "--auto-learn", "--log", log], env=env,
+                           stdout=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        dpy = display.Display(":97")
+        results = [one_run(build, env, dpy, log) for _ in range(runs)]
+        for i, (ms, mib) in enumerate(results, 1):
+            print(f"run {i:2}: window shown after {ms:6.1f} ms, {mib:5.1f} MiB resident after a key selection")
+        print(f"median: {statistics.median(r[0] for r in results):.1f} ms, "
+              f"{statistics.median(r[1] for r in results):.1f} MiB  (goal: under 150 ms and 50 MB)")
+    finally:
+        sim.terminate()
+        xvfb.terminate()
+        sim.wait()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
