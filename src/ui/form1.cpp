@@ -6,11 +6,13 @@
 #include "blocked_wait.h"
 #include "function_buttons.h"
 #include "key_grid_group.h"
+#include "mode_data_group.h"
 #include "mode_descriptions.h"
 #include "mode_selection.h"
 #include "mode_switch_group.h"
 #include "protocol/requests.h"
 #include "remote_choice.h"
+#include "settings_files_group.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -41,7 +43,9 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
                {}, {}, {}},
       descriptions_(new ModeDescriptions(this)), remoteChoice_(new RemoteChoice(this)),
       keyGrid_(new KeyGridGroup(context_, this)), modeSelection_(new ModeSelectionGroup(this)),
-      modeSwitch_(new ModeSwitchGroup(context_, this)), functionButtons_(new FunctionButtons(context_, this, this))
+      modeSwitch_(new ModeSwitchGroup(context_, this)), functionButtons_(new FunctionButtons(context_, this, this)),
+      settingsFiles_(new SettingsFilesGroup(context_, lastPercentage_, this)),
+      modeData_(new ModeDataGroup(context_, lastPercentage_, this))
 {
     setWindowTitle(MainWindowCaption);
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
@@ -60,7 +64,8 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
     Place(*modeSelection_, ModeSelectionTwips);
     Place(*modeSwitch_, ModeSwitchTwips);
     Place(*functionButtons_, FunctionButtonsTwips);
-    (void)ModeDataTwips;
+    Place(*modeData_, ModeDataTwips);
+    keyGrid_->placeSettingsGroup(*settingsFiles_);
 
     remoteAreas_ = {nullptr, nullptr, nullptr, keyGrid_, nullptr};
 

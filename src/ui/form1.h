@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "transfer/progress.h"
 #include "window_context.h"
 
 namespace starbridge::ui {
@@ -14,6 +15,8 @@ inline const QString MainWindowCaption = QStringLiteral("澄羽电脑遥控器 -
 
 class BlockedWait;
 class FunctionButtons;
+class ModeDataGroup;
+class SettingsFilesGroup;
 class KeyGridGroup;
 class ModeDescriptions;
 class ModeSelectionGroup;
@@ -42,6 +45,7 @@ private:
     BlockedWait& wait_;
     OperationGuard guard_;
     KeySelectionState selection_;
+    transfer::LastPercentage lastPercentage_;  // shared by the two transfer groups' progress
     WindowContext context_;
 
     ModeDescriptions* descriptions_;
@@ -50,6 +54,8 @@ private:
     ModeSelectionGroup* modeSelection_;
     ModeSwitchGroup* modeSwitch_;
     FunctionButtons* functionButtons_;
+    SettingsFilesGroup* settingsFiles_;
+    ModeDataGroup* modeData_;
     // The areas of the remote column, by remote model; one is shown at a time.
     std::vector<QWidget*> remoteAreas_;
 };
