@@ -3,78 +3,35 @@
 // it is the program's own overhead.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
+#include <optional>
 
-#include "link/receiver_link.h"
-#include "link/report_exchange.h"
-#include "link/virtual_receivers.h"
-#include "protocol/requests.h"
-#include "sim/virtual_receiver_server.h"
+#include "virtual_receivers.h"
 
 using namespace starbridge;
 
 namespace {
 
-// A private runtime folder with virtual receivers served from this process.
-class Bench {
-public:
-    explicit Bench(int decoys)
-    {
-        char name[] = "/tmp/starbridge-bench-XXXXXX";
-        runtime_ = ::mkdtemp(name);
-        for (int i = 0; i < decoys; ++i)
-            Serve(0x1241, static_cast<std::uint16_t>(0xE100 + i), "a-decoy-" + std::to_string(i));
-        Serve(0x1241, 0xE000, "z-receiver");
-    }
-    ~Bench()
-    {
-        (void)!::write(stop_[1], "x", 1);
-        for (std::thread& t : threads_)
-            t.join();
-        servers_.clear();
-        std::filesystem::remove_all(runtime_);
-    }
-    std::string Folder() const { return link::VirtualReceiverFolder(runtime_); }
-    const std::string& SocketPath() const { return servers_.back()->socketPath(); }
+using bench::Session;
+using bench::VirtualReceivers;
 
-private:
-    void Serve(std::uint16_t vendor, std::uint16_t product, const std::string& name)
-    {
-        if (stop_[0] < 0 && ::pipe(stop_) != 0)
-            std::abort();
-        sim::ServerSettings settings;
-        settings.id = {vendor, product, name};
-        settings.memoryFile = runtime_ + "/" + name + ".bin";
-        servers_.push_back(std::make_unique<sim::VirtualReceiverServer>(settings, runtime_));
-        sim::VirtualReceiverServer* server = servers_.back().get();
-        threads_.emplace_back([server, this] { server->Run(stop_[0]); });
+// Runs one iteration's work. A receiver that does not answer in time ends the program in the
+// link; here it ends the benchmark with the reason, and the run goes on to the next one.
+template <class Work>
+bool Answered(benchmark::State& state, Work work)
+{
+    try {
+        work();
+        return true;
+    } catch (const link::ProgramEnded& ended) {
+        state.SkipWithError(("receiver lost: " + link::DescribeEnding(ended.ending)).c_str());
+        return false;
     }
-
-    std::string runtime_;
-    int stop_[2] = {-1, -1};
-    std::vector<std::unique_ptr<sim::VirtualReceiverServer>> servers_;
-    std::vector<std::thread> threads_;
-};
-
-struct Session {
-    explicit Session(const Bench& bench) : bus(bench.Folder()), link(bus, {}), exchange(link)
-    {
-        request::ProbeRead(exchange.commandReport());
-        exchange.SendCommand();
-    }
-    link::VirtualReceiverBus bus;
-    link::ReceiverLink link;
-    link::ReportExchange exchange;
-};
+}
 
 void RawSocketRoundTrip(benchmark::State& state)
 {
-    Bench bench(0);
-    link::VirtualReceiverBus bus(bench.Folder());
+    VirtualReceivers receivers(0);
+    link::VirtualReceiverBus bus(receivers.Folder());
     link::OpenResult opened = bus.Open(bus.List().front());
     Report command{};
     request::ReadFunctionEntry(command, 5, 3);
@@ -89,36 +46,54 @@ BENCHMARK(RawSocketRoundTrip);
 
 void ExchangeRoundTrip(benchmark::State& state)
 {
-    Bench bench(0);
-    Session s(bench);
+    VirtualReceivers receivers(0);
+    std::optional<Session> s;
+    if (!Answered(state, [&] { s.emplace(receivers); }))
+        return;
     for (auto _ : state) {
-        request::ReadFunctionEntry(s.exchange.commandReport(), 5, 3);
-        s.exchange.Exchange();
-        benchmark::DoNotOptimize(s.exchange.replyReport());
+        const bool answered = Answered(state, [&] {
+            request::ReadFunctionEntry(s->exchange.commandReport(), 5, 3);
+            s->exchange.Exchange();
+        });
+        if (!answered)
+            break;
+        benchmark::DoNotOptimize(s->exchange.replyReport());
     }
 }
 BENCHMARK(ExchangeRoundTrip);
 
 void SendCommandAmongTenInterfaces(benchmark::State& state)
 {
-    Bench bench(9);
-    Session s(bench);
+    VirtualReceivers receivers(9);
+    std::optional<Session> s;
+    if (!Answered(state, [&] { s.emplace(receivers); }))
+        return;
     for (auto _ : state) {
-        request::ReadFunctionEntry(s.exchange.commandReport(), 5, 3);
-        s.exchange.SendCommand();
+        const bool answered = Answered(state, [&] {
+            request::ReadFunctionEntry(s->exchange.commandReport(), 5, 3);
+            s->exchange.SendCommand();
+        });
+        if (!answered)
+            break;
     }
 }
 BENCHMARK(SendCommandAmongTenInterfaces);
 
 void BulkRunOf3968Exchanges(benchmark::State& state)
 {
-    Bench bench(0);
-    Session s(bench);
+    VirtualReceivers receivers(0);
+    std::optional<Session> s;
+    if (!Answered(state, [&] { s.emplace(receivers); }))
+        return;
     for (auto _ : state) {
-        for (int a = 64; a < 8000; a += 2) {
-            request::WriteBlock(s.exchange.commandReport(), a, 0xFF, 0xFF);
-            s.exchange.Exchange();
-        }
+        const bool answered = Answered(state, [&] {
+            for (int a = 64; a < 8000; a += 2) {
+                request::WriteBlock(s->exchange.commandReport(), a, 0xFF, 0xFF);
+                s->exchange.Exchange();
+            }
+        });
+        if (!answered)
+            break;
     }
     state.SetItemsProcessed(state.iterations() * 3968);
 }
