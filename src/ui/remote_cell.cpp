@@ -1,0 +1,108 @@
+#include "remote_cell.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace starbridge::ui {
+
+namespace {
+
+// Screen readers see a cell as a button they can press. The press is delivered at once, as a
+// click is, rather than after an animated delay.
+class RemoteCellAccessible : public QAccessibleWidget {
+public:
+    explicit RemoteCellAccessible(RemoteCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled() && widget()->isVisible())
+            static_cast<RemoteCell*>(widget())->press();
+    }
+};
+
+QAccessibleInterface* AccessibleCell(const QString&, QObject* object)
+{
+    if (auto* cell = qobject_cast<RemoteCell*>(object))
+        return new RemoteCellAccessible(cell);
+    return nullptr;
+}
+
+}  // namespace
+
+RemoteCell::RemoteCell(QSvgRenderer& picture, const QString& element, const QRectF& bounds, QWidget* panel)
+    : QWidget(panel), picture_(picture), element_(element), bounds_(bounds)
+{
+    static const bool accessibleCellsKnown = (QAccessible::installFactory(AccessibleCell), true);
+    (void)accessibleCellsKnown;
+    setGeometry(bounds.toAlignedRect());
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void RemoteCell::setBordered(bool bordered)
+{
+    if (bordered_ == bordered)
+        return;
+    bordered_ = bordered;
+    update();
+}
+
+void RemoteCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // While the mouse button is held the key is left out, so the pressed key beneath shows.
+    if (!(down_ && under_)) {
+        painter.save();
+        painter.translate(-QPointF(pos()));
+        picture_.render(&painter, element_, bounds_);
+        painter.restore();
+    }
+    if (bordered_) {
+        // Antialiased on the pixel centres: one sharp pixel wide at any device pixel ratio.
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void RemoteCell::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    down_ = true;
+    under_ = true;
+    update();
+}
+
+void RemoteCell::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool under = rect().contains(event->position().toPoint());
+    if (down_ && under != under_) {
+        under_ = under;
+        update();
+    }
+}
+
+void RemoteCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !down_) {
+        event->ignore();
+        return;
+    }
+    down_ = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void RemoteCell::hideEvent(QHideEvent*) { down_ = false; }
+
+}  // namespace starbridge::ui

@@ -1,0 +1,48 @@
+// The four pictured remotes: where each panel sits in the window, which cells it has and which
+// key each cell selects.
+#pragma once
+
+#include <span>
+
+namespace starbridge::ui {
+
+// What a panel shows for the cell chosen last: the key drawn pressed (the cell hidden, so the
+// drawing's background shows through), or a thin frame around the cell.
+enum class Highlight { HideChosen, BorderChosen };
+
+struct CellKey {
+    int cell;
+    int key;
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct PanelDescription {
+    const char* container;  // object name of the panel
+    const char* cellArray;  // cell i is named "<cellArray>(i)"
+    int firstCell;
+    int cellCount;
+    TwipsRect geometry;     // in the main window's client area
+    const char* picture;    // resource path of the drawing; cell i is its element "key-<i>"
+    Highlight highlight;
+    int keyOffset;          // cell i selects key i + keyOffset ...
+    std::span<const CellKey> keyExceptions;  // ... unless it is listed here
+    std::span<const int> alwaysHidden;       // cells never offered, whatever is chosen
+    int remoteListItem;     // the item of the remote list that shows this panel
+};
+
+// The four panels in the order of the remote list (its items 0, 1, 2 and 4; item 3 is the key
+// grid, not a panel).
+std::span<const PanelDescription> PanelDescriptions();
+
+bool HasCell(const PanelDescription& panel, int cell);
+
+// The key number (1..64) that a cell selects; 0 for a cell the panel does not have.
+int KeyOfCell(const PanelDescription& panel, int cell);
+
+}  // namespace starbridge::ui
