@@ -16,7 +16,7 @@ class RemotePanel : public QWidget {
     Q_OBJECT
 
 public:
-    RemotePanel(const PanelDescription& description, QWidget* parent = nullptr);
+    explicit RemotePanel(const PanelDescription& description, QWidget* parent = nullptr);
 
     const PanelDescription& description() const { return description_; }
 
