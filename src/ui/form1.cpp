@@ -12,6 +12,7 @@
 #include "mode_switch_group.h"
 #include "protocol/requests.h"
 #include "remote_choice.h"
+#include "remote_panel.h"
 #include "settings_files_group.h"
 #include "twips.h"
 #include "window_style.h"
@@ -67,7 +68,21 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
     Place(*modeData_, ModeDataTwips);
     keyGrid_->placeSettingsGroup(*settingsFiles_);
 
-    remoteAreas_ = {nullptr, nullptr, nullptr, keyGrid_, nullptr};
+    remoteAreas_.assign(RemoteModelCount, nullptr);
+    remoteAreas_[CustomRemote] = keyGrid_;
+    for (const PanelDescription& description : PanelDescriptions()) {
+        auto* panel = new RemotePanel(description, this);
+        const TwipsRect& at = description.geometry;
+        Place(*panel, QRect(at.left, at.top, at.width, at.height));
+        remoteAreas_[static_cast<std::size_t>(description.remoteListItem)] = panel;
+        panels_.push_back(panel);
+        connect(panel, &RemotePanel::cellClicked, this, [this, panel](int cell) {
+            guard_.Run([this, panel, cell] {
+                panel->HighlightCell(cell);
+                SelectKey(panel->KeyOfCell(cell));
+            });
+        });
+    }
 
     connect(remoteChoice_, &RemoteChoice::modelChosen, this, &Form1::ShowRemoteModel);
     connect(keyGrid_, &KeyGridGroup::keyClicked, this,
@@ -116,6 +131,8 @@ void Form1::Initialization()
     keyGrid_->setStatus(QStringLiteral("未选择按键！"));
     context_.repaint();
     descriptions_->showNoKey();
+    for (RemotePanel* panel : panels_)
+        panel->ResetHighlight();
 }
 
 }  // namespace starbridge::ui

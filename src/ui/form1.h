@@ -22,6 +22,7 @@ class ModeDescriptions;
 class ModeSelectionGroup;
 class ModeSwitchGroup;
 class RemoteChoice;
+class RemotePanel;
 
 class Form1 : public QWidget {
 public:
@@ -56,6 +57,7 @@ private:
     FunctionButtons* functionButtons_;
     SettingsFilesGroup* settingsFiles_;
     ModeDataGroup* modeData_;
+    std::vector<RemotePanel*> panels_;
     // The areas of the remote column, by remote model; one is shown at a time.
     std::vector<QWidget*> remoteAreas_;
 };
