@@ -25,15 +25,6 @@ struct Assignment {
     actions::ModeSelection modes;
 };
 
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-inline QRect PxRect(TwipsRect r) { return PxRect(r.left, r.top, r.width, r.height); }
-
 // A control of the dialog, placed in twips within `parent` and named for tests and screen readers.
 template <class Control, class... Args>
 Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, Args&&... args)

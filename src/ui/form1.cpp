@@ -23,13 +23,13 @@ namespace {
 
 // The window's client area, and the groups in it, in twips.
 constexpr QSize WindowTwips(15315, 9735);
-constexpr QRect DescriptionsTwips(120, 240, 3975, 2775);
-constexpr QRect RemoteChoiceTwips(120, 3240, 3960, 855);
-constexpr QRect KeyGridTwips(4200, 120, 3000, 9483);
-constexpr QRect ModeSelectionTwips(7320, 240, 3855, 2295);
-constexpr QRect FunctionButtonsTwips(7320, 2640, 3855, 3375);
-constexpr QRect ModeSwitchTwips(7320, 6240, 3855, 3375);
-constexpr QRect ModeDataTwips(11280, 240, 3975, 1886);
+constexpr TwipsRect DescriptionsTwips{120, 240, 3975, 2775};
+constexpr TwipsRect RemoteChoiceTwips{120, 3240, 3960, 855};
+constexpr TwipsRect KeyGridTwips{4200, 120, 3000, 9483};
+constexpr TwipsRect ModeSelectionTwips{7320, 240, 3855, 2295};
+constexpr TwipsRect FunctionButtonsTwips{7320, 2640, 3855, 3375};
+constexpr TwipsRect ModeSwitchTwips{7320, 6240, 3855, 3375};
+constexpr TwipsRect ModeDataTwips{11280, 240, 3975, 1886};
 
 }  // namespace
 
@@ -71,9 +71,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
     remoteAreas_.assign(RemoteModelCount, nullptr);
     remoteAreas_[CustomRemote] = keyGrid_;
     for (const PanelDescription& description : PanelDescriptions()) {
-        auto* panel = new RemotePanel(description, this);
-        const TwipsRect& at = description.geometry;
-        Place(*panel, QRect(at.left, at.top, at.width, at.height));
+        auto* panel = new RemotePanel(description, this);  // it takes its place from its description
         remoteAreas_[static_cast<std::size_t>(description.remoteListItem)] = panel;
         panels_.push_back(panel);
         connect(panel, &RemotePanel::cellClicked, this, [this, panel](int cell) {
@@ -95,9 +93,9 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
 
 Form1::~Form1() = default;
 
-void Form1::Place(QWidget& group, const QRect& twips)
+void Form1::Place(QWidget& group, const TwipsRect& twips)
 {
-    group.setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    group.setGeometry(PxRect(twips));
 }
 
 void Form1::ShowRemoteModel(int model)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "transfer/progress.h"
+#include "twips.h"
 #include "window_context.h"
 
 namespace starbridge::ui {
@@ -40,7 +41,7 @@ public:
     OperationGuard& guard() { return guard_; }
 
 private:
-    void Place(QWidget& group, const QRect& twips);
+    void Place(QWidget& group, const TwipsRect& twips);
 
     CommandPort& port_;
     BlockedWait& wait_;

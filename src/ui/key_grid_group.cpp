@@ -20,10 +20,10 @@ constexpr int KeyWidth = 493;
 constexpr int KeyHeight = 255;
 
 constexpr QPoint StatusTwips(1155, 6240);
-constexpr QRect LearnTwips(360, 6600, 1095, 375);
-constexpr QRect ClearTwips(1680, 6600, 1095, 375);
+constexpr TwipsRect LearnTwips{360, 6600, 1095, 375};
+constexpr TwipsRect ClearTwips{1680, 6600, 1095, 375};
 constexpr QPoint SettingsGroupTwips(120, 7080);
-constexpr QRect PowerKeyTwips(240, 8970, 1095, 375);
+constexpr TwipsRect PowerKeyTwips{240, 8970, 1095, 375};
 constexpr QPoint PowerKeyStatusTwips(1440, 9075);
 
 }  // namespace
@@ -38,8 +38,8 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
         const int column = (n - 1) % GridColumns;
         const int row = (n - 1) / GridColumns;
         QPushButton* key = AddButton(QString::number(n), "Command1",
-                                     QRect(GridLeft + GridColumnStep * column, GridTop + GridRowStep * row,
-                                           KeyWidth, KeyHeight));
+                                     {GridLeft + GridColumnStep * column, GridTop + GridRowStep * row,
+                                      KeyWidth, KeyHeight});
         key->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         key->setAccessibleName(QStringLiteral("键%1").arg(n));
         connect(key, &QPushButton::clicked, this, [this, n] { emit keyClicked(n); });
@@ -61,11 +61,11 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     setPowerKeyStatus(powerKeyStatus_->text());
 }
 
-QPushButton* KeyGridGroup::AddButton(const QString& caption, const char* name, const QRect& twips)
+QPushButton* KeyGridGroup::AddButton(const QString& caption, const char* name, const TwipsRect& twips)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(PxRect(twips));
     return button;
 }
 

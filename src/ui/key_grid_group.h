@@ -8,6 +8,7 @@
 #include <array>
 
 #include "learning.h"
+#include "twips.h"
 #include "window_context.h"
 
 class QLabel;
@@ -39,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& caption, const char* name, const QRect& twips);
+    QPushButton* AddButton(const QString& caption, const char* name, const TwipsRect& twips);
 
     std::array<QPushButton*, KeyCount> keys_{};
     QLabel* status_;

@@ -22,7 +22,7 @@ constexpr int RowLabelDrop = 60;  // the label's text sits level with the list's
 constexpr int ListLeft = 1680;
 constexpr int ListWidth = 855;
 constexpr int ListHeight = 330;
-constexpr QRect ConfirmTwips(2760, 1560, 855, 375);
+constexpr TwipsRect ConfirmTwips{2760, 1560, 855, 375};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
         targets_[static_cast<std::size_t>(m)] = list;
     }
     confirm_->setObjectName(QStringLiteral("Command5"));
-    confirm_->setGeometry(PxRect(ConfirmTwips.x(), ConfirmTwips.y(), ConfirmTwips.width(), ConfirmTwips.height()));
+    confirm_->setGeometry(PxRect(ConfirmTwips));
     connect(confirm_, &QPushButton::clicked, this, [this] { context_.guard.Run([this] { SwitchSelectedKey(); }); });
 }
 

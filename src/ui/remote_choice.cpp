@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* ModelNames[RemoteModelCount] = {"澄羽遥控器1", "澄羽遥控器2", "澄羽遥控器3", "自定义遥控器",
                                                       "PHILIPS RC26"};
-constexpr QRect ListTwips(240, 330, 3480, 330);
+constexpr TwipsRect ListTwips{240, 330, 3480, 330};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ RemoteChoice::RemoteChoice(QWidget* parent)
     list_->setAccessibleName(QStringLiteral("遥控器选择"));
     for (const char* name : ModelNames)
         list_->addItem(QString::fromUtf8(name));
-    list_->setGeometry(PxRect(ListTwips.x(), ListTwips.y(), ListTwips.width(), ListTwips.height()));
+    list_->setGeometry(PxRect(ListTwips));
     // Choosing an item applies it, also choosing the item already shown.
     connect(list_, &QComboBox::activated, this, &RemoteChoice::modelChosen);
 }

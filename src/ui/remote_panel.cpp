@@ -22,7 +22,7 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(description.container));
     const TwipsRect& place = description.geometry;
-    setGeometry(PxRect(place.left, place.top, place.width, place.height));
+    setGeometry(PxRect(place));
     if (!picture_.isValid())
         qWarning("remote picture %s cannot be read", description.picture);
     backgroundBounds_ = placeInPanel(BackgroundElement);

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "twips.h"
+
 namespace starbridge::ui {
 
 // What a panel shows for the cell chosen last: the key drawn pressed (the cell hidden, so the
@@ -13,13 +15,6 @@ enum class Highlight { HideChosen, BorderChosen };
 struct CellKey {
     int cell;
     int key;
-};
-
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
 };
 
 struct PanelDescription {

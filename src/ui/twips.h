@@ -15,4 +15,14 @@ constexpr QRect PxRect(int left, int top, int width, int height)
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
+// A place in twips, as the layout tables write it.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr QRect PxRect(const TwipsRect& r) { return PxRect(r.left, r.top, r.width, r.height); }
+
 }  // namespace starbridge::ui
