@@ -2,6 +2,9 @@
 // buttons send.
 #include <QtTest>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
 #include "functions/traffic.h"
 #include "protocol/memory_map.h"
 #include "window_fixture.h"
@@ -23,6 +26,14 @@ void StoreCode(sim::Memory& memory, KeyIndex k, Byte customer, Byte data)
 {
     memory[static_cast<std::size_t>(memory::CustomerCodeAddress(k))] = customer;
     memory[static_cast<std::size_t>(memory::DataCodeAddress(k))] = data;
+}
+
+void Press(QWidget& cell)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&cell);
+    QVERIFY(accessible && accessible->actionInterface());
+    QCOMPARE(accessible->text(QAccessible::Name), cell.accessibleName());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 }  // namespace
@@ -248,6 +259,66 @@ private slots:
         f.GridKey(3).click();
         for (ModeIndex m = 0; m < ModeCount; ++m)
             QCOMPARE(f.Description(m), QStringLiteral("从模式%1到模式%2").arg(m + 1).arg((m + 1) % ModeCount + 1));
+    }
+
+    // A cell is pressed as a screen reader presses it: through its accessible name.
+    void panelCellsSelectTheirKeys_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("key");
+        QTest::newRow("panel 1, first cell") << int(ui::Remote1) << "Picture4" << "Picture3(100)" << 1;
+        QTest::newRow("panel 2, last cell") << int(ui::Remote2) << "Picture1" << "Picture2(150)" << 51;
+        QTest::newRow("panel 3, cell 0") << int(ui::Remote3) << "Picture6" << "Picture5(0)" << 1;
+        QTest::newRow("panel 4, cell 22") << int(ui::Rc26Remote) << "Picture7" << "Picture8(22)" << 64;
+        QTest::newRow("panel 4, cell 23") << int(ui::Rc26Remote) << "Picture7" << "Picture8(23)" << 24;
+    }
+    void panelCellsSelectTheirKeys()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, panel);
+        QFETCH(QString, cell);
+        QFETCH(int, key);
+        WindowFixture f;
+        f.ChooseModel(model);
+        // Exactly one area of the remote column is shown.
+        for (const char* area : {"Picture4", "Picture1", "Picture6", "Frame11", "Picture7"})
+            QCOMPARE(f.Child(area).isHidden(), area != panel);
+        Press(f.Child(cell));
+        QCOMPARE(f.window.selection().keyno, key);
+        // The grid is hidden, yet its button marks the key.
+        QVERIFY(!f.GridKey(key).isEnabled());
+        QCOMPARE(f.Text("Label16"), QStringLiteral("键%1：未定义").arg(key));
+    }
+
+    void panel4NeverOffersCells24And25()
+    {
+        WindowFixture f;
+        f.ChooseModel(ui::Rc26Remote);
+        for (const char* cell : {"Picture8(24)", "Picture8(25)"})
+            QVERIFY(f.Child(cell).isHidden());
+        Press(f.Child("Picture8(44)"));
+        Press(f.Child("Picture8(0)"));
+        QVERIFY(f.Child("Picture8(0)").isHidden());
+        QVERIFY(!f.Child("Picture8(44)").isHidden());
+        f.window.Initialization();
+        QVERIFY(!f.Child("Picture8(0)").isHidden());
+        for (const char* cell : {"Picture8(24)", "Picture8(25)"})
+            QVERIFY(f.Child(cell).isHidden());
+    }
+
+    void panel3BordersOneCellAtATime()
+    {
+        WindowFixture f;
+        f.ChooseModel(ui::Remote3);
+        Press(f.Child("Picture5(3)"));
+        Press(f.Child("Picture5(7)"));
+        QVERIFY(!f.Child("Picture5(3)").property("bordered").toBool());
+        QVERIFY(f.Child("Picture5(7)").property("bordered").toBool());
+        QCOMPARE(f.window.selection().keyno, 8);
+        f.window.Initialization();
+        QVERIFY(!f.Child("Picture5(7)").property("bordered").toBool());
     }
 
     void allModesTicksAndClearsEveryMode()
