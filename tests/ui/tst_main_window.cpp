@@ -281,6 +281,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(int, key);
         WindowFixture f;
+        f.window.show();  // only a cell on screen can be pressed
         f.ChooseModel(model);
         // Exactly one area of the remote column is shown.
         for (const char* area : {"Picture4", "Picture1", "Picture6", "Frame11", "Picture7"})
@@ -295,6 +296,7 @@ private slots:
     void panel4NeverOffersCells24And25()
     {
         WindowFixture f;
+        f.window.show();
         f.ChooseModel(ui::Rc26Remote);
         for (const char* cell : {"Picture8(24)", "Picture8(25)"})
             QVERIFY(f.Child(cell).isHidden());
@@ -311,6 +313,7 @@ private slots:
     void panel3BordersOneCellAtATime()
     {
         WindowFixture f;
+        f.window.show();
         f.ChooseModel(ui::Remote3);
         Press(f.Child("Picture5(3)"));
         Press(f.Child("Picture5(7)"));
