@@ -228,8 +228,9 @@ private slots:
         request::LearnCode(exchange.commandReport(), 2);
         QVERIFY_THROWS_EXCEPTION(link::ProgramEnded, exchange.Exchange());
 
-        const std::string control = sim::PlacesFor(Runtime(), {ReceiverVendorId, ReceiverProductId, "default"}).controlSocket;
-        QCOMPARE(sim::SendPress(control, {{0x20, 0x31, 0x55}, std::chrono::milliseconds(0)}), sim::PressResult::Answered);
+        const sim::SimPlaces places = sim::PlacesFor(Runtime(), {ReceiverVendorId, ReceiverProductId, "default"});
+        const sim::PressRequest press{{0x20, 0x31, 0x55}, std::chrono::milliseconds(0)};
+        QCOMPARE(sim::SendPress(places.controlSocket, press), sim::PressResult::Answered);
         QTest::qWait(100);  // the learn answer now waits on the connection
 
         request::ReadFunctionEntry(exchange.commandReport(), 2, 0);
