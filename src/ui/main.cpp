@@ -1,7 +1,5 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
-#include <QFont>
-#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTranslator>
@@ -11,6 +9,7 @@
 
 #include "application_icon.h"
 #include "blocked_wait.h"
+#include "chinese_desktop.h"
 #include "form1.h"
 #include "remote_choice.h"
 #include "link/production_bus.h"
@@ -26,17 +25,6 @@ Q_LOGGING_CATEGORY(reportLog, "starbridge.reports", QtWarningMsg)
 namespace {
 
 using namespace starbridge;
-
-void SpeakChinese(QApplication& app, QTranslator& translator)
-{
-    // Standard buttons and file dialogs come from the toolkit's own Chinese translation.
-    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&translator);
-    QFont font(QStringList{QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                           QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSize(9);
-    app.setFont(font);
-}
 
 std::unique_ptr<ui::Prompts> MakePrompts()
 {
@@ -71,7 +59,7 @@ int main(int argc, char** argv)
     app.setDesktopFileName(QStringLiteral("starbridge"));
     app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
-    SpeakChinese(app, translator);
+    ui::SpeakChinese(app, translator);
 
     const std::unique_ptr<ui::Prompts> prompts = MakePrompts();
     const link::EndProgramFn end = ui::ShowMessageAndExit(*prompts);
@@ -81,9 +69,18 @@ int main(int argc, char** argv)
     ui::BlockedWait wait;
     link::ReportExchange exchange(receiver, [&wait] { wait.PumpClosable(EndOnClose); });
     exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
-        const bool out = direction == link::ReportExchange::TraceDirection::Out;
-        qCDebug(reportLog).noquote() << (out ? "->" : "<-")
-                                     << QString::fromStdString(out ? request::Describe(report) : request::Hex(report));
+        using Direction = link::ReportExchange::TraceDirection;
+        switch (direction) {
+        case Direction::Out:
+            qCDebug(reportLog).noquote() << "->" << QString::fromStdString(request::Describe(report));
+            break;
+        case Direction::In:
+            qCDebug(reportLog).noquote() << "<-" << QString::fromStdString(request::Hex(report));
+            break;
+        case Direction::Dropped:  // waiting before a command was sent, so it answers none
+            qCDebug(reportLog).noquote() << "<- stale, dropped:" << QString::fromStdString(request::Hex(report));
+            break;
+        }
     });
 
     ui::Form1 window(exchange, *prompts, wait);  // its initial selections are made here

@@ -6,12 +6,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFont>
+#include <QTranslator>
 #include <QTest>
 #include <cstdio>
 #include <memory>
 
 #include "support/emulated_port.h"
+#include "ui/chinese_desktop.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
 #include "ui/form2.h"
@@ -56,11 +57,8 @@ bool Shoot(ui::AssignmentDialog& dialog, const QDir& folder, const QString& name
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The font the program gives every window.
-    QFont font(QStringList{QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                           QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSize(9);
-    app.setFont(font);
+    QTranslator translator;
+    ui::SpeakChinese(app, translator);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!folder.exists() && !QDir().mkpath(folder.path()))
         return 1;

@@ -6,13 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
+#include <QTranslator>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 #include "support/emulated_port.h"
+#include "ui/chinese_desktop.h"
 #include "support/scripted_prompts.h"
 #include "ui/blocked_wait.h"
 #include "ui/mode_data_group.h"
@@ -54,10 +55,8 @@ bool Shoot(QWidget& window, QWidget& group, const QDir& folder, const QString& n
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QFont font(QStringList{QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                           QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSize(9);
-    app.setFont(font);
+    QTranslator translator;
+    ui::SpeakChinese(app, translator);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     QTemporaryDir files;
     if ((!folder.exists() && !QDir().mkpath(folder.path())) || !files.isValid())
