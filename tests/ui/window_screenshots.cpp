@@ -1,0 +1,87 @@
+// Shows the main window as the program draws it, once for each remote model and once with a key
+// selected on the grid, and saves a picture of each, so that a person can look at the result
+// under a real window system. Runs against the emulated receiver.
+//
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb window_screenshots docs/window
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTest>
+#include <QTranslator>
+#include <cstdio>
+
+#include "protocol/memory_map.h"
+#include "support/emulated_port.h"
+#include "support/scripted_prompts.h"
+#include "ui/application_icon.h"
+#include "ui/blocked_wait.h"
+#include "ui/chinese_desktop.h"
+#include "ui/form1.h"
+#include "ui/remote_choice.h"
+
+using namespace starbridge;
+
+namespace {
+
+bool Save(QWidget& window, const QDir& folder, const QString& name)
+{
+    QTest::qWait(200);
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    const bool saved = window.grab().save(file);
+    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
+    return saved;
+}
+
+// A key worth looking at: a learned code and a function of a different kind in each mode.
+void Configure(sim::Memory& memory, KeyIndex k)
+{
+    memory[static_cast<std::size_t>(memory::CustomerCodeAddress(k))] = 0;
+    memory[static_cast<std::size_t>(memory::DataCodeAddress(k))] = 22;
+    const std::pair<Byte, Byte> entries[ModeCount] = {{0x15, 0x04}, {0x01, 0x70}, {0x38, 0xCD}, {0x93, 0x05},
+                                                      {0x99, 0x00}, {0x40, 7},    {0x24, 0x01}, {0x38, 0xE9}};
+    for (ModeIndex m = 0; m < ModeCount; ++m) {
+        const auto at = static_cast<std::size_t>(memory::FunctionEntryAddress(k, m));
+        memory[at] = entries[m].first;
+        memory[at + 1] = entries[m].second;
+    }
+    const Byte notepad[] = {17, 18, 23, 8, 19, 4, 7};  // "notepad"
+    const auto text = static_cast<std::size_t>(memory::CommandSlotAddress(k, 5));
+    for (std::size_t i = 0; i < sizeof notepad; ++i)
+        memory[text + i] = notepad[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setWindowIcon(ui::ApplicationIcon());
+    QTranslator translator;
+    ui::SpeakChinese(app, translator);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        return 1;
+
+    test::EmulatedPort port;
+    test::ScriptedPrompts prompts;
+    ui::BlockedWait wait;
+    ui::Form1 window(port, prompts, wait);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    auto* models = window.findChild<QComboBox*>(QStringLiteral("Combo10"));
+    bool saved = true;
+    const char* names[ui::RemoteModelCount] = {"remote1", "remote2", "remote3", "custom", "rc26"};
+    for (int model = 0; model < ui::RemoteModelCount; ++model) {
+        models->setCurrentIndex(model);
+        emit models->activated(model);
+        saved = Save(window, folder, QString::fromLatin1(names[model])) && saved;
+    }
+
+    Configure(port.receiver().memory(), 4);
+    window.findChild<QAbstractButton*>(QStringLiteral("Command1(5)"))->click();
+    saved = Save(window, folder, QStringLiteral("custom-key-selected")) && saved;
+    return saved ? 0 : 1;
+}
