@@ -81,6 +81,8 @@ int main(int argc, char** argv)
     }
 
     Configure(port.receiver().memory(), 4);
+    models->setCurrentIndex(ui::CustomRemote);
+    emit models->activated(ui::CustomRemote);
     window.findChild<QAbstractButton*>(QStringLiteral("Command1(5)"))->click();
     saved = Save(window, folder, QStringLiteral("custom-key-selected")) && saved;
     return saved ? 0 : 1;
