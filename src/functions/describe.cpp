@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "description_words.h"
 #include "keyboard_keys.h"
 #include "protocol/requests.h"
 #include "run_command.h"
@@ -14,15 +15,8 @@ namespace starbridge::functions {
 
 namespace {
 
-// The separators belong to the texts: ASCII colons for the mouse, keyboard and command
-// families, full-width colons for multimedia and media-center ones.
-constexpr std::string_view Undefined = "未定义";
-constexpr std::string_view MousePrefix = "鼠标: ";
-constexpr std::string_view KeyboardPrefix = "键盘:";
-constexpr std::string_view MultimediaPrefix = "多媒体：";
-constexpr std::string_view MediaCenterPrefix = "MCE媒体中心：";
-constexpr std::string_view CommandPrefix = "命令:";
-constexpr std::string_view StartStopText = "启动/停止 控制器";
+using namespace words;
+
 // A stored character that types nothing printable: the placeholder for a missing character.
 constexpr std::string_view UnknownCharacter = "□";
 // The target of an erased mode-switch slot.
@@ -199,7 +193,7 @@ std::string RunCommandText(const std::vector<Byte>& stored)
 std::string ModeSwitchText(ModeIndex m, Byte target)
 {
     const std::string to = target == ErasedTarget ? std::string(TargetNotSet) : "模式" + std::to_string(target + 1);
-    return "从模式" + std::to_string(m + 1) + "到" + to;
+    return std::string(ModeSwitchFrom) + std::to_string(m + 1) + "到" + to;
 }
 
 }  // namespace
