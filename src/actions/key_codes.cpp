@@ -30,12 +30,22 @@ LearnedCode ReadKeyCode(CommandPort& port, KeyIndex k)
     return code;
 }
 
+std::string CodeText(const LearnedCode& code)
+{
+    if (!code.learned())
+        return "未定义";
+    return "客户码" + std::to_string(code.customer) + "，数据码" + std::to_string(code.data);
+}
+
 std::string KeyCodeText(int keyNumber, const LearnedCode& code)
 {
-    const std::string key = "键" + std::to_string(keyNumber);
-    if (!code.learned())
-        return key + "：未定义";
-    return key + "：客户码" + std::to_string(code.customer) + "，数据码" + std::to_string(code.data);
+    return "键" + std::to_string(keyNumber) + "：" + CodeText(code);
+}
+
+LearnedCode ReadPowerKeyCode(CommandPort& port)
+{
+    const Report& reply = SendRequest(port, request::ReadBlock, memory::PowerKeyCode, 2);
+    return {reply[1], reply[2], 0};
 }
 
 LearnedCode AwaitRemoteKey(CommandPort& port, KeyIndex k)

@@ -23,8 +23,12 @@ inline constexpr Byte FullCodeFlag = 0x55;
 
 // Reads key k's code as the key display does (count 7, one request per half).
 LearnedCode ReadKeyCode(CommandPort& port, KeyIndex k);
+// "未定义", or "客户码0，数据码22".
+std::string CodeText(const LearnedCode& code);
 // "键5：未定义", or "键5：客户码0，数据码22" for key number n.
 std::string KeyCodeText(int keyNumber, const LearnedCode& code);
+// Reads the power-on key's code. The window never shows it; the command line does.
+LearnedCode ReadPowerKeyCode(CommandPort& port);
 
 // Sends the learn command for slot k and waits, without limit, for the remote key's code.
 LearnedCode AwaitRemoteKey(CommandPort& port, KeyIndex k);

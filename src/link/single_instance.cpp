@@ -25,4 +25,14 @@ bool SingleInstance::TryAcquire()
     return lock_->tryLock(0);
 }
 
+std::optional<SingleInstance::Holder> SingleInstance::holder() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock_ || !lock_->getLockInfo(&pid, &host, &program))
+        return std::nullopt;
+    return Holder{pid, program.toStdString()};
+}
+
 }  // namespace starbridge::link

@@ -4,6 +4,7 @@
 
 #include <QLockFile>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace starbridge::link {
@@ -14,6 +15,14 @@ public:
     explicit SingleInstance(const std::string& folder);
     // True when no other copy holds the lock; this copy then holds it.
     bool TryAcquire();
+
+    // Who holds the lock, after TryAcquire failed: so a refusal can name the window or the
+    // command-line program. Empty when the lock file does not tell.
+    struct Holder {
+        long long processId = 0;
+        std::string program;  // the holder's application name, e.g. "starbridge"
+    };
+    std::optional<Holder> holder() const;
 
 private:
     std::unique_ptr<QLockFile> lock_;
