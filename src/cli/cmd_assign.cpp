@@ -1,0 +1,124 @@
+// assign, mode-switch and functions: what the window's function dialogs and its mode switch write.
+#include "actions/assignment.h"
+#include "actions/key_display.h"
+#include "actions/mode_switch.h"
+#include "arguments.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "functions/function_text.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+// Suggestions for a name that is not known: enough to find the one meant, not a list to read.
+constexpr std::size_t MostSuggestions = 8;
+
+std::string ModeNames(const actions::ModeSelection& modes)
+{
+    std::string names;
+    for (ModeIndex m = 0; m < ModeCount; ++m) {
+        if (!modes[static_cast<std::size_t>(m)])
+            continue;
+        names += (names.empty() ? "" : "、") + std::string("模式") + std::to_string(m + 1);
+    }
+    return names;
+}
+
+int UnknownFunction(Tools& tools, const std::string& text, functions::FunctionTextProblem problem)
+{
+    using functions::FunctionTextProblem;
+    switch (problem) {
+    case FunctionTextProblem::ModeSwitch:
+        return BadUsage(tools.console, "assign", "“" + text + "”是模式切换键，请用 starbridge-cli mode-switch 设定");
+    case FunctionTextProblem::NotAssignable:
+        return BadUsage(tools.console, "assign", "“未定义”不是可以设定的功能");
+    case FunctionTextProblem::BadEncoding:
+        return BadUsage(tools.console, "assign", "功能文字不是 UTF-8 编码");
+    case FunctionTextProblem::Unknown:
+    case FunctionTextProblem::None:
+        break;
+    }
+    tools.console.Tell("starbridge-cli：没有叫“" + text + "”的功能。");
+    const std::vector<std::string> close = functions::CloseFunctionTexts(text, MostSuggestions);
+    if (!close.empty()) {
+        tools.console.Tell("相近的有：");
+        for (const std::string& candidate : close)
+            tools.console.Tell("  " + candidate);
+    }
+    tools.console.Tell("“starbridge-cli functions”列出全部功能；运行命令写作“命令:”加命令本身。");
+    return ExitBadUsage;
+}
+
+}  // namespace
+
+int RunAssign(const Invocation& invocation, Tools& tools)
+{
+    const Read<KeyIndex> key = ReadKey(invocation.operands[0]);
+    if (!key.value)
+        return BadUsage(tools.console, invocation.command, key.problem);
+    const std::optional<std::string> modesText = invocation.value("modes");
+    if (!modesText)
+        return BadUsage(tools.console, invocation.command, "缺少 --modes LIST：要设定哪些模式");
+    const Read<actions::ModeSelection> modes = ReadModeList(*modesText);
+    if (!modes.value)
+        return BadUsage(tools.console, invocation.command, modes.problem);
+    const std::string& text = invocation.operands[1];
+    const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
+    if (!parsed.ok())
+        return UnknownFunction(tools, text, parsed.problem);
+    if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function);
+        command && !actions::RunCommandLengthFits(command->text)) {
+        tools.console.Tell("字符串长度超限！");
+        return BadUsage(tools.console, invocation.command,
+                        "运行命令应为 1 至 13 个字符，这里是 " + std::to_string(command->text.size()) + " 个");
+    }
+
+    const KeyIndex k = *key.value;
+    // The window selects the key before a dialog opens, and start/stop sends bytes 5 and 6 of the
+    // command buffer as that selection's last read left them: the same reads go first here.
+    actions::ReadKeyDisplay(tools.receiver, k);
+    std::visit(
+        [&](const auto& function) {
+            using Function = std::decay_t<decltype(function)>;
+            if constexpr (std::is_same_v<Function, functions::FunctionEntry>)
+                actions::AssignEntry(tools.receiver, k, *modes.value, function);
+            else if constexpr (std::is_same_v<Function, functions::RunCommandText>)
+                static_cast<void>(actions::AssignRunCommand(tools.receiver, k, *modes.value, function.text));
+            else
+                actions::AssignStartStop(tools.receiver, k, *modes.value);
+        },
+        parsed.function);
+    tools.console.Print("键" + std::to_string(k + 1) + "在" + ModeNames(*modes.value) + "中已设定为：" + text);
+    return ExitDone;
+}
+
+int RunModeSwitch(const Invocation& invocation, Tools& tools)
+{
+    const Read<KeyIndex> key = ReadKey(invocation.operands[0]);
+    if (!key.value)
+        return BadUsage(tools.console, invocation.command, key.problem);
+    const std::vector<std::string> targetTexts(invocation.operands.begin() + 1, invocation.operands.end());
+    const Read<actions::ModeTargets> targets = ReadModeTargets(targetTexts);
+    if (!targets.value)
+        return BadUsage(tools.console, invocation.command, targets.problem);
+
+    actions::WriteModeSwitch(tools.receiver, *key.value, *targets.value);
+    std::string shown;
+    for (ModeIndex m = 0; m < ModeCount; ++m)
+        shown += (m ? "，" : "") + std::string("模式") + std::to_string(m + 1) + "→模式" +
+                 std::to_string((*targets.value)[static_cast<std::size_t>(m)] + 1);
+    tools.console.Print("键" + std::to_string(*key.value + 1) + "已设为模式切换键：" + shown);
+    return ExitDone;
+}
+
+int RunFunctions(const Invocation& invocation, Tools& tools)
+{
+    const std::string wanted = invocation.operands.empty() ? std::string() : invocation.operands.front();
+    for (const std::string& text : functions::FunctionTexts())
+        if (text.find(wanted) != std::string::npos)
+            tools.console.Print(text);
+    return ExitDone;
+}
+
+}  // namespace starbridge::cli

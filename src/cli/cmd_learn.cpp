@@ -1,0 +1,102 @@
+// learn and learn-power: the window's learning, with a wait that Ctrl-C and --timeout end.
+#include "actions/key_codes.h"
+#include "arguments.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "interrupt.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+struct Timeout {
+    std::optional<std::chrono::milliseconds> limit;
+    std::string problem;
+};
+
+Timeout ReadTimeout(const Invocation& invocation)
+{
+    const std::optional<std::string> text = invocation.value("timeout");
+    if (!text)
+        return {};
+    const Read<std::chrono::milliseconds> seconds = ReadSeconds(*text);
+    return {seconds.value, seconds.problem};
+}
+
+// Nothing has been written when a wait ends early: the code is stored only after it came.
+int WaitEnded(Tools& tools, const Stopped& stopped, const Invocation& invocation)
+{
+    if (stopped.why == Stopped::Why::TimedOut) {
+        tools.console.Tell("在 " + *invocation.value("timeout") + " 秒内没有收到遥控器按键，已取消；接收器中没有写入任何内容。");
+        return ExitNotDone;
+    }
+    tools.console.Tell("已取消学习；接收器中没有写入任何内容。");
+    return ExitInterrupted;
+}
+
+// Sends the learn command for slot k and waits for the remote, as long as `limit` lets it.
+actions::LearnedCode AwaitKey(Tools& tools, KeyIndex k, std::optional<std::chrono::milliseconds> limit,
+                              const char* prompt)
+{
+    tools.console.Tell(prompt);
+    const WaitLimit wait(limit);
+    tools.receiver.setWaitCheck([&wait] { wait.Check(); });
+    try {
+        const actions::LearnedCode captured = actions::AwaitRemoteKey(tools.receiver, k);
+        tools.receiver.setWaitCheck({});
+        return captured;
+    } catch (...) {
+        tools.receiver.setWaitCheck({});
+        throw;
+    }
+}
+
+}  // namespace
+
+int RunLearn(const Invocation& invocation, Tools& tools)
+{
+    const Read<KeyIndex> key = ReadKey(invocation.operands.front());
+    if (!key.value)
+        return BadUsage(tools.console, invocation.command, key.problem);
+    const Timeout timeout = ReadTimeout(invocation);
+    if (!timeout.problem.empty())
+        return BadUsage(tools.console, invocation.command, timeout.problem);
+    const KeyIndex k = *key.value;
+
+    try {
+        const actions::LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
+        tools.console.Tell("正在查找按键是否重定义......");
+        if (actions::CodeInUse(tools.receiver, captured)) {
+            tools.console.Tell("此按键码已被使用！");
+            tools.console.Tell("（" + actions::CodeText(captured) + "）已经属于某个按键，键" + std::to_string(k + 1) +
+                               "没有改动。");
+            return ExitNotDone;
+        }
+        // The last moment a Ctrl-C can still keep the receiver as it was.
+        StopIfInterrupted();
+        actions::StoreKeyCode(tools.receiver, k, captured);
+        tools.console.Print(actions::LearnSuccessText(k + 1, captured));
+        return ExitDone;
+    } catch (const Stopped& stopped) {
+        return WaitEnded(tools, stopped, invocation);
+    }
+}
+
+int RunLearnPower(const Invocation& invocation, Tools& tools)
+{
+    const Timeout timeout = ReadTimeout(invocation);
+    if (!timeout.problem.empty())
+        return BadUsage(tools.console, invocation.command, timeout.problem);
+    try {
+        // The learn command names a key slot; with no key selected the window names slot 0.
+        const actions::LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
+        StopIfInterrupted();
+        actions::StorePowerKeyCode(tools.receiver, captured);
+        tools.console.Print("开机键设定成功！（" + actions::CodeText(captured) + "）");
+        return ExitDone;
+    } catch (const Stopped& stopped) {
+        return WaitEnded(tools, stopped, invocation);
+    }
+}
+
+}  // namespace starbridge::cli

@@ -1,0 +1,103 @@
+// list: the receiver interfaces discovery sees, in its order, and whether each opens.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+#include "commands.h"
+#include "exit_status.h"
+#include "link/production_bus.h"
+#include "link/receiver_link.h"
+#include "link/runtime_folder.h"
+#include "messages/ending_messages.h"
+#include "text_table.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+struct Found {
+    std::string path;
+    bool isVirtual = false;
+    link::OpenError error = link::OpenError::None;
+    bool chosen = false;  // the one discovery opens: the first that opens
+};
+
+// Opens and closes again, writing nothing: listing never disturbs a program that talks to it.
+std::vector<Found> Discover()
+{
+    const std::string runtime = link::UserRuntimeFolder();
+    const std::string virtualFolder = runtime.empty() ? std::string() : link::VirtualReceiverFolder(runtime) + "/";
+    link::ProductionBus bus(runtime);
+    const std::vector<link::HidInterface> present = bus.List();
+    std::vector<Found> found;
+    bool chosen = false;
+    for (std::size_t i = 0; i < present.size() && i < link::InterfaceScanLimit; ++i) {
+        const link::HidInterface& candidate = present[i];
+        if (candidate.vendorId != ReceiverVendorId || candidate.productId != ReceiverProductId)
+            continue;
+        const link::OpenResult opened = bus.Open(candidate);
+        Found row{candidate.path, !virtualFolder.empty() && candidate.path.starts_with(virtualFolder),
+                  opened.channel ? link::OpenError::None : opened.error, false};
+        row.chosen = opened.channel && !chosen;
+        chosen = chosen || row.chosen;
+        found.push_back(row);
+    }
+    return found;
+}
+
+std::string StateText(const Found& row)
+{
+    switch (row.error) {
+    case link::OpenError::None: return row.chosen ? "可以打开（使用这个）" : "可以打开";
+    case link::OpenError::PermissionDenied: return "没有读写权限";
+    case link::OpenError::Other: break;
+    }
+    return "无法打开";
+}
+
+QJsonDocument AsJson(const std::vector<Found>& found)
+{
+    QJsonArray rows;
+    for (const Found& row : found) {
+        const char* problem = row.error == link::OpenError::PermissionDenied ? "permission"
+                              : row.error == link::OpenError::Other          ? "other"
+                                                                             : nullptr;
+        rows.append(QJsonObject{
+            {"path", QString::fromStdString(row.path)},
+            {"virtual", row.isVirtual},
+            {"opens", row.error == link::OpenError::None},
+            {"problem", problem ? QJsonValue(problem) : QJsonValue()},
+            {"chosen", row.chosen},
+        });
+    }
+    return QJsonDocument(QJsonObject{{"receivers", rows}});
+}
+
+}  // namespace
+
+int RunList(const Invocation& invocation, Tools& tools)
+{
+    const std::vector<Found> found = Discover();
+    if (invocation.has("json")) {
+        tools.console.Print(AsJson(found).toJson(QJsonDocument::Indented).trimmed().toStdString());
+    } else if (!found.empty()) {
+        TextTable table({"类型", "路径", "状态"});
+        for (const Found& row : found)
+            table.AddRow({row.isVirtual ? "虚拟" : "USB", row.path, StateText(row)});
+        for (const std::string& line : table.Lines(tools.console.outputIsTerminal()))
+            tools.console.Print(line);
+    }
+    for (const Found& row : found)
+        if (row.error == link::OpenError::PermissionDenied)
+            tools.console.Tell(messages::PermissionAdvice(row.path));
+    const bool opens = std::any_of(found.begin(), found.end(), [](const Found& row) { return row.chosen; });
+    if (!opens) {
+        tools.console.Tell(messages::ReceiverMissingText);
+        tools.console.Tell(found.empty() ? "没有找到任何接收器接口。" : "找到了接收器接口，但没有一个能打开。");
+    }
+    return opens ? ExitDone : ExitReceiverFailed;
+}
+
+}  // namespace starbridge::cli

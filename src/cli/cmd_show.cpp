@@ -1,0 +1,152 @@
+// show: keys as the window shows them, from the receiver or offline from a file.
+#include "actions/key_display.h"
+#include "arguments.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "file_image.h"
+#include "functions/describe.h"
+#include "interrupt.h"
+#include "key_listing.h"
+#include "transfer/file_access.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+constexpr const char* Command = "show";
+
+struct ShowRequest {
+    std::optional<std::string> file;
+    std::vector<KeyIndex> keys;  // all 64 when none was asked
+};
+
+std::string KindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Settings: return "settings";
+    case FileKind::OneMode: return "mode";
+    case FileKind::AllModes: break;
+    }
+    return "all-modes";
+}
+
+std::vector<ModeIndex> AllModes()
+{
+    std::vector<ModeIndex> modes;
+    for (ModeIndex m = 0; m < ModeCount; ++m)
+        modes.push_back(m);
+    return modes;
+}
+
+KeyListing FromReceiver(CommandPort& receiver, const std::vector<KeyIndex>& keys)
+{
+    KeyListing listing;
+    listing.modes = AllModes();
+    for (const KeyIndex k : keys) {
+        // The same reads as the window's key selection, key after key.
+        const actions::KeyDisplay shown = actions::ReadKeyDisplay(receiver, k);
+        listing.keys.push_back({k + 1, shown.learnedCode, {shown.modes.begin(), shown.modes.end()}});
+        StopIfInterrupted();
+    }
+    listing.powerKey = actions::ReadPowerKeyCode(receiver);
+    return listing;
+}
+
+KeyListing FromFile(FileImage& image, FileKind kind, ModeIndex mode, const std::vector<KeyIndex>& keys)
+{
+    KeyListing listing;
+    // A settings file holds codes only, a data file functions only.
+    if (kind == FileKind::OneMode)
+        listing.modes = {mode};
+    else if (kind == FileKind::AllModes)
+        listing.modes = AllModes();
+    for (const KeyIndex k : keys) {
+        ListedKey key{k + 1, std::nullopt, {}};
+        if (kind == FileKind::Settings)
+            key.code = actions::ReadKeyCode(image, k);
+        for (const ModeIndex m : listing.modes)
+            key.functions.push_back(functions::DescribeFunction(image, k, m));
+        listing.keys.push_back(std::move(key));
+    }
+    return listing;
+}
+
+void Print(Console& console, const KeyListing& listing, bool json)
+{
+    if (json)
+        PrintJson(console, listing);
+    else
+        PrintTable(console, listing);
+}
+
+int ShowFile(const std::string& path, const std::vector<KeyIndex>& keys, const Invocation& invocation,
+             Tools& tools)
+{
+    const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path),
+                                                                transfer::AllModesLongest + 1);
+    if (file.problem) {
+        tools.console.Tell(file.problem->toStdString());
+        return ExitFileFailed;
+    }
+    const std::optional<FileKind> kind = KindOfLength(file.bytes.size());
+    if (!kind) {
+        tools.console.Tell("文件“" + path + "”的长度不对：它有 " + std::to_string(file.bytes.size()) +
+                           " 字节，而设定文件是 128 字节，单模式数据文件是 960 字节，所有模式数据文件是 7938 字节"
+                           "（7930 至 7940 字节也可以导入）。");
+        return ExitFileFailed;
+    }
+    ModeIndex mode = 0;
+    if (const std::optional<std::string> text = invocation.value("mode")) {
+        if (*kind != FileKind::OneMode)
+            return BadUsage(tools.console, Command, "--mode 只用于 960 字节的单模式数据文件");
+        const Read<ModeIndex> read = ReadMode(*text);
+        if (!read.value)
+            return BadUsage(tools.console, Command, read.problem);
+        mode = *read.value;
+    }
+    FileImage image(file.bytes, *kind, mode);
+    KeyListing listing = FromFile(image, *kind, mode, keys);
+    listing.file = path;
+    listing.fileKind = KindName(*kind);
+    Print(tools.console, listing, invocation.has("json"));
+    return ExitDone;
+}
+
+}  // namespace
+
+int RunShow(const Invocation& invocation, Tools& tools)
+{
+    ShowRequest request;
+    const std::vector<std::string>& operands = invocation.operands;
+    // A number is a key; the first operand may be a file instead ("./12" for a file named 12).
+    std::size_t first = 0;
+    if (!operands.empty() && !IsNumber(operands.front())) {
+        request.file = operands.front();
+        first = 1;
+    }
+    for (std::size_t i = first; i < operands.size(); ++i) {
+        const Read<KeyIndex> key = ReadKey(operands[i]);
+        if (!key.value)
+            return BadUsage(tools.console, Command,
+                            IsNumber(operands[i]) ? key.problem
+                                                  : "“" + operands[i] + "”不是按键编号（1 至 64）；文件只能写在第一个");
+        request.keys.push_back(*key.value);
+    }
+    if (request.keys.empty())
+        for (KeyIndex k = 0; k < KeyCount; ++k)
+            request.keys.push_back(k);
+
+    if (request.file)
+        return ShowFile(*request.file, request.keys, invocation, tools);
+    if (invocation.has("mode"))
+        return BadUsage(tools.console, Command, "--mode 只用于显示单模式数据文件");
+    try {
+        Print(tools.console, FromReceiver(tools.receiver, request.keys), invocation.has("json"));
+    } catch (const Stopped&) {
+        tools.console.Tell("已中断。");
+        return ExitInterrupted;
+    }
+    return ExitDone;
+}
+
+}  // namespace starbridge::cli

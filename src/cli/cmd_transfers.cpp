@@ -1,0 +1,226 @@
+// The six transfers: learned codes and function data, exported, imported and cleared by the
+// window's own transfer code, so files and commands are the window's byte for byte.
+#include <QFileInfo>
+
+#include <functional>
+
+#include "arguments.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "interrupt.h"
+#include "transfer/file_access.h"
+#include "transfer/mode_data.h"
+#include "transfer/settings_file.h"
+#include "transfer/texts.h"
+#include "verify.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+using transfer::TransferObserver;
+using transfer::TransferResult;
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// What an interrupted transfer leaves behind.
+enum class Leaves { NoFile, PartlyWritten, PartlyCleared };
+
+std::string InterruptedText(Leaves leaves)
+{
+    switch (leaves) {
+    case Leaves::NoFile: return "已中断：没有写入文件，原有的文件没有改动。";
+    case Leaves::PartlyWritten: return "已中断：文件只有一部分写入了接收器。";
+    case Leaves::PartlyCleared: break;
+    }
+    return "已中断：接收器只清除了一部分。";
+}
+
+// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way.
+TransferResult Run(Tools& tools, const std::string& label,
+                   const std::function<TransferResult(const TransferObserver&)>& transfer)
+{
+    Console::ProgressBar bar(tools.console, label);
+    TransferObserver observer;
+    observer.progress = [&bar](const transfer::ProgressUpdate& update) {
+        bar.Show(update);
+        StopIfInterrupted();
+    };
+    return transfer(observer);
+}
+
+// The status of a finished transfer, its closing text said where it belongs.
+int Finish(Tools& tools, const TransferResult& result, const std::string& lengthHint = {})
+{
+    switch (result.outcome) {
+    case transfer::Outcome::Done:
+        tools.console.Print(Utf8(result.text));
+        return ExitDone;
+    case transfer::Outcome::WrongLength:
+        tools.console.Tell(Utf8(result.text));
+        if (!lengthHint.empty())
+            tools.console.Tell(lengthHint);
+        return ExitFileFailed;
+    case transfer::Outcome::FileFailed:
+        break;
+    }
+    tools.console.Tell(Utf8(result.text));
+    return ExitFileFailed;
+}
+
+int Stop(Tools& tools, Leaves leaves)
+{
+    tools.console.Tell(InterruptedText(leaves));
+    return ExitInterrupted;
+}
+
+// The window's overwrite question, unless --yes answered it.
+bool MayWrite(const Invocation& invocation, Tools& tools, const std::string& path)
+{
+    if (invocation.has("yes") || !QFileInfo::exists(QString::fromStdString(path)))
+        return true;
+    if (tools.console.Confirm("“" + path + "”" + Utf8(transfer::text::OverwriteQuestion)))
+        return true;
+    tools.console.Tell("没有覆盖“" + path + "”，什么也没有做（加 --yes 不再询问）。");
+    return false;
+}
+
+bool MayClear(const Invocation& invocation, Tools& tools, const QString& question)
+{
+    if (invocation.has("yes") || tools.console.Confirm(Utf8(question)))
+        return true;
+    tools.console.Tell("没有清除任何内容（加 --yes 不再询问）。");
+    return false;
+}
+
+// --mode N, or every mode when it is not given.
+struct ModeOption {
+    transfer::ModeChoice mode;
+    std::string problem;
+};
+
+ModeOption ReadModeOption(const Invocation& invocation)
+{
+    const std::optional<std::string> text = invocation.value("mode");
+    if (!text)
+        return {};
+    const Read<ModeIndex> mode = ReadMode(*text);
+    return {mode.value, mode.problem};
+}
+
+std::string LengthHint(const std::string& path, transfer::ModeChoice mode)
+{
+    const qint64 length = QFileInfo(QString::fromStdString(path)).size();
+    const std::string has = "“" + path + "”有 " + std::to_string(length) + " 字节";
+    if (mode)
+        return has + "；加 --mode 时应为 960 字节的单模式数据文件（所有模式的数据文件请不加 --mode）。";
+    return has + "；不加 --mode 时应为 7930 至 7940 字节的所有模式数据文件（960 字节的单模式文件请加 --mode N）。";
+}
+
+}  // namespace
+
+int RunExportCodes(const Invocation& invocation, Tools& tools)
+{
+    const std::string& path = invocation.operands.front();
+    if (!MayWrite(invocation, tools, path))
+        return ExitNotDone;
+    try {
+        return Finish(tools, Run(tools, "导出设定", [&](const TransferObserver& observer) {
+                          return transfer::ExportSettings(tools.receiver, QString::fromStdString(path), observer);
+                      }));
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::NoFile);
+    }
+}
+
+int RunImportCodes(const Invocation& invocation, Tools& tools)
+{
+    const std::string& path = invocation.operands.front();
+    int status = ExitDone;
+    try {
+        const TransferResult result = Run(tools, "导入设定", [&](const TransferObserver& observer) {
+            return transfer::ImportSettings(tools.receiver, QString::fromStdString(path), tools.last, observer);
+        });
+        const std::string hint = "“" + path + "”有 " + std::to_string(QFileInfo(QString::fromStdString(path)).size()) +
+                                 " 字节；设定文件应为 128 字节。";
+        status = Finish(tools, result, hint);
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::PartlyWritten);
+    }
+    if (status != ExitDone || !invocation.has("verify"))
+        return status;
+    const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path), transfer::SettingsFileSize);
+    return VerifyImport(tools, FileKind::Settings, std::nullopt, file.bytes);
+}
+
+int RunClearCodes(const Invocation& invocation, Tools& tools)
+{
+    if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
+        return ExitNotDone;
+    try {
+        return Finish(tools, Run(tools, "清空设定", [&](const TransferObserver& observer) {
+                          return transfer::ClearSettings(tools.receiver, observer);
+                      }));
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::PartlyCleared);
+    }
+}
+
+int RunExportData(const Invocation& invocation, Tools& tools)
+{
+    const ModeOption mode = ReadModeOption(invocation);
+    if (!mode.problem.empty())
+        return BadUsage(tools.console, invocation.command, mode.problem);
+    const std::string& path = invocation.operands.front();
+    if (!MayWrite(invocation, tools, path))
+        return ExitNotDone;
+    try {
+        return Finish(tools, Run(tools, "从控制器导出", [&](const TransferObserver& observer) {
+                          return transfer::ExportModeData(tools.receiver, mode.mode, QString::fromStdString(path),
+                                                          tools.last, observer);
+                      }));
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::NoFile);
+    }
+}
+
+int RunImportData(const Invocation& invocation, Tools& tools)
+{
+    const ModeOption mode = ReadModeOption(invocation);
+    if (!mode.problem.empty())
+        return BadUsage(tools.console, invocation.command, mode.problem);
+    const std::string& path = invocation.operands.front();
+    int status = ExitDone;
+    try {
+        const TransferResult result = Run(tools, "导入到控制器", [&](const TransferObserver& observer) {
+            return transfer::ImportModeData(tools.receiver, mode.mode, QString::fromStdString(path), tools.last,
+                                            observer);
+        });
+        status = Finish(tools, result, LengthHint(path, mode.mode));
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::PartlyWritten);
+    }
+    if (status != ExitDone || !invocation.has("verify"))
+        return status;
+    const transfer::FileContents file =
+        transfer::ReadWholeFile(QString::fromStdString(path), transfer::AllModesLongest + 1);
+    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, file.bytes);
+}
+
+int RunClearData(const Invocation& invocation, Tools& tools)
+{
+    const ModeOption mode = ReadModeOption(invocation);
+    if (!mode.problem.empty())
+        return BadUsage(tools.console, invocation.command, mode.problem);
+    if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
+        return ExitNotDone;
+    try {
+        return Finish(tools, Run(tools, "清空控制器", [&](const TransferObserver& observer) {
+                          return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
+                      }));
+    } catch (const Stopped&) {
+        return Stop(tools, Leaves::PartlyCleared);
+    }
+}
+
+}  // namespace starbridge::cli

@@ -1,0 +1,208 @@
+#include "command_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace starbridge::cli {
+
+namespace {
+
+// clang-format off
+constexpr auto OptionTable = std::to_array<OptionSpec>({
+    {"help",    'h', "",     "显示帮助"},
+    {"json",    0,   "",     "以稳定的 JSON 格式输出，供脚本读取"},
+    {"yes",     'y', "",     "不询问：直接清除，或覆盖已有的文件"},
+    {"mode",    0,   "N",    "只处理模式 N（1 至 8）；不加时处理所有模式"},
+    {"modes",   0,   "LIST", "要设定的模式，例如 1,3,5-8 或 all"},
+    {"timeout", 0,   "SECONDS", "最多等待这么多秒；不加时一直等待"},
+    {"verify",  0,   "",     "导入后读回接收器，列出与文件不同的每一个地址"},
+});
+
+constexpr auto CommandTable = std::to_array<CommandSpec>({
+    {"list", "[--json]",
+     "列出找到的接收器接口，以及能否打开",
+     "列出程序能找到的每一个接收器接口：真实的 USB 接收器和 starbridge-sim 提供的虚拟接收器，\n"
+     "以及它们的路径和能否打开。打不开时给出与窗口相同的权限说明。只打开接口，不发送任何命令。\n"
+     "没有能打开的接收器时退出状态为 1。",
+     "json", 0, 0},
+    {"show", "[KEY…] [--json]\n       starbridge-cli show FILE [KEY…] [--mode N] [--json]",
+     "显示按键的红外码和 8 个模式中的功能（默认全部 64 个按键），以及开机键",
+     "从接收器读出每个 KEY 的红外码和它在模式1至模式8中的功能，文字与窗口显示的相同；\n"
+     "最后显示开机键的红外码。不写 KEY 时显示全部 64 个按键。\n"
+     "\n"
+     "第一个参数不是数字时，它是一个文件：不连接接收器，按文件长度显示其内容。\n"
+     "  128 字节        设定文件：每个按键的红外码\n"
+     "  960 字节        单模式数据文件：一个模式的功能（--mode N 指出它来自哪个模式，默认模式1）\n"
+     "  7930 至 7940 字节  所有模式数据文件：8 个模式的功能\n"
+     "\n"
+     "在终端上输出对齐的表格；输出到管道时各列以制表符分隔；--json 输出稳定的 JSON。",
+     "json mode", 0, -1},
+    {"export-codes", "FILE [--yes]",
+     "把 64 个按键的红外码导出到设定文件（128 字节）",
+     "与窗口的“导出设定”相同：逐个读出每个按键的客户码和数据码，写入 FILE。\n"
+     "先写入同一目录下的临时文件，完成后才替换 FILE，失败时原来的文件不变。\n"
+     "FILE 已存在时先询问是否覆盖，加 --yes 则直接覆盖。文件名按原样使用，不会自动添加 .bin。",
+     "yes", 1, 1},
+    {"import-codes", "FILE [--verify]",
+     "把设定文件中的红外码写入接收器",
+     "与窗口的“导入设定”相同：FILE 必须正好 128 字节。",
+     "verify", 1, 1},
+    {"clear-codes", "[--yes]",
+     "清除全部 64 个按键的红外码",
+     "与窗口的“清空设定”相同：先询问“是否清除所有按键设定？”，加 --yes 则不询问。",
+     "yes", 0, 0},
+    {"export-data", "[--mode N] FILE [--yes]",
+     "导出一个模式（960 字节）或所有模式（7938 字节）的功能数据",
+     "与窗口的“从控制器导出”相同。不加 --mode 时导出所有模式。\n"
+     "先写入临时文件，完成后才替换 FILE；FILE 已存在时先询问是否覆盖，加 --yes 则直接覆盖。",
+     "mode yes", 1, 1},
+    {"import-data", "[--mode N] FILE [--verify]",
+     "把数据文件写入接收器",
+     "与窗口的“导入到控制器”相同。加 --mode N 时 FILE 必须正好 960 字节，可以写入任意模式；\n"
+     "不加时 FILE 必须为 7930 至 7940 字节，写入所有模式。",
+     "mode verify", 1, 1},
+    {"clear-data", "[--mode N] [--yes]",
+     "清除一个模式或所有模式的功能数据",
+     "与窗口的“清空控制器”相同：先询问“是否清除所选功能设定？”，加 --yes 则不询问。\n"
+     "一个模式清为 0x00，所有模式清为 0xFF。",
+     "mode yes", 0, 0},
+    {"learn", "KEY [--timeout SECONDS]",
+     "学习按键 KEY 的红外码：等待按下遥控器按键",
+     "与窗口的“设定此按键”相同：发出学习命令后等待按下遥控器按键，然后检查 64 个按键中\n"
+     "是否已有这个码（包括 KEY 自己）；已有时显示“此按键码已被使用！”，不写入任何内容。\n"
+     "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
+     "timeout", 1, 1},
+    {"learn-power", "[--timeout SECONDS]",
+     "学习开机键的红外码",
+     "与窗口的“设定开机键”相同：等待按下遥控器按键，把它的码设为开机键。\n"
+     "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
+     "timeout", 0, 0},
+    {"assign", "KEY --modes LIST FUNCTION",
+     "在 LIST 中的每个模式里为按键 KEY 设定功能 FUNCTION",
+     "FUNCTION 按 show 显示的样子书写，所以 show 显示的文字可以原样用在这里，例如：\n"
+     "  \"键盘:Ctl+a\"  \"鼠标: 左键\"  \"多媒体：音量+\"  \"MCE媒体中心：开始\"  \"启动/停止 控制器\"\n"
+     "  \"命令:notepad\"（运行命令，1 至 13 个字符）\n"
+     "也接受窗口对话框里的名称，写在同样的前缀之后，例如 \"键盘:Ctl+A\"、\"MCE媒体中心：电视\"。\n"
+     "starbridge-cli functions 列出全部可用的文字。写错时列出相近的功能，不会用任何默认值。\n"
+     "LIST 是模式编号，以逗号分隔，可以写范围：1,3,5-8；all 表示全部 8 个模式。",
+     "modes", 2, 2},
+    {"mode-switch", "KEY T1 T2 T3 T4 T5 T6 T7 T8",
+     "把按键 KEY 设为模式切换键",
+     "与窗口的“模式切换”相同：Tn 是在模式 n 中按下 KEY 时切换到的模式（1 至 8）。\n"
+     "例如 starbridge-cli mode-switch 3 2 3 4 5 6 7 8 1 让每个模式切换到下一个模式。",
+     "", 9, 9},
+    {"functions", "[TEXT]",
+     "列出 assign 接受的全部功能文字",
+     "每行一个；写 TEXT 时只列出包含它的文字。运行命令写作 \"命令:\" 加命令本身，不在列表中。",
+     "", 0, 1},
+    {"help", "[COMMAND]",
+     "显示帮助",
+     "",
+     "", 0, 1},
+});
+// clang-format on
+
+constexpr std::string_view ProgramIntro =
+    "用法：starbridge-cli 命令 [参数…] [选项]\n"
+    "\n"
+    "在终端里查看和设置 USB 红外接收器（1241:e000），不需要图形界面，可以通过 SSH 使用。\n"
+    "发给接收器的命令与星桥助手窗口完全相同，两者读写的文件也完全相同。\n"
+    "\n"
+    "命令：\n";
+
+constexpr std::string_view ProgramOutro =
+    "\n"
+    "KEY 为按键编号 1 至 64，模式为 1 至 8，与窗口中的编号相同。\n"
+    "“starbridge-cli help 命令”或“starbridge-cli 命令 --help”显示该命令的选项。\n"
+    "\n"
+    "同一时间只能有一个程序使用接收器：星桥助手窗口运行时，starbridge-cli 不会发送任何命令；\n"
+    "starbridge-cli 使用接收器时，窗口也不能启动。\n"
+    "\n"
+    "退出状态：\n"
+    "  0    成功\n"
+    "  1    找不到接收器、接收器没有回答，或 --verify 发现接收器中的数据与文件不同\n"
+    "  2    用法错误：命令、选项、KEY、模式或 FUNCTION 写错\n"
+    "  3    文件错误：无法读取或写入，或文件长度不对\n"
+    "  4    另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器\n"
+    "  5    没有完成：学到的码已被使用、等待按键超时，或没有确认\n"
+    "  130  被 Ctrl-C 中断\n";
+
+std::string OptionLine(const OptionSpec& option)
+{
+    std::string line = "  ";
+    line += option.shortName ? std::string("-") + option.shortName + ", " : std::string("    ");
+    line += "--";
+    line += option.name;
+    if (!option.valueName.empty())
+        line += " " + std::string(option.valueName);
+    // Option names and value names are ASCII, so their width is their length.
+    line.resize(std::max<std::size_t>(line.size() + 2, 24), ' ');
+    return line + std::string(option.help) + "\n";
+}
+
+template <class Visit>
+void ForEachOptionName(std::string_view names, Visit visit)
+{
+    while (!names.empty()) {
+        const std::size_t space = names.find(' ');
+        visit(names.substr(0, space));
+        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+    }
+}
+
+}  // namespace
+
+std::span<const CommandSpec> Commands() { return CommandTable; }
+
+const CommandSpec* FindCommand(std::string_view name)
+{
+    const auto found = std::ranges::find(CommandTable, name, &CommandSpec::name);
+    return found == CommandTable.end() ? nullptr : &*found;
+}
+
+const OptionSpec* FindOption(std::string_view longName)
+{
+    const auto found = std::ranges::find(OptionTable, longName, &OptionSpec::name);
+    return found == OptionTable.end() ? nullptr : &*found;
+}
+
+const OptionSpec* FindShortOption(char shortName)
+{
+    const auto found = std::ranges::find(OptionTable, shortName, &OptionSpec::shortName);
+    return shortName == 0 || found == OptionTable.end() ? nullptr : &*found;
+}
+
+bool TakesOption(const CommandSpec& command, std::string_view option)
+{
+    if (option == "help")
+        return true;
+    bool takes = false;
+    ForEachOptionName(command.options, [&](std::string_view name) { takes = takes || name == option; });
+    return takes;
+}
+
+std::string ProgramHelp()
+{
+    std::string text(ProgramIntro);
+    for (const CommandSpec& command : CommandTable) {
+        std::string line = "  " + std::string(command.name);
+        line.resize(std::max<std::size_t>(line.size() + 2, 16), ' ');
+        text += line + std::string(command.summary) + "\n";
+    }
+    return text + std::string(ProgramOutro);
+}
+
+std::string CommandHelp(const CommandSpec& command)
+{
+    std::string text = "用法：starbridge-cli " + std::string(command.name) + " " + std::string(command.usage) + "\n\n" +
+                       std::string(command.summary) + "。\n";
+    if (!command.details.empty())
+        text += "\n" + std::string(command.details) + "\n";
+    text += "\n选项：\n" + OptionLine(*FindOption("help"));
+    ForEachOptionName(command.options, [&](std::string_view name) { text += OptionLine(*FindOption(name)); });
+    return text;
+}
+
+std::string VersionText() { return "starbridge-cli " STARBRIDGE_VERSION "\n"; }
+
+}  // namespace starbridge::cli

@@ -1,0 +1,36 @@
+// One function per command; each returns the program's exit status.
+#pragma once
+
+#include <string>
+
+#include "command_line.h"
+#include "console.h"
+#include "receiver_session.h"
+#include "transfer/progress.h"
+
+namespace starbridge::cli {
+
+struct Tools {
+    Console& console;
+    ReceiverSession& receiver;      // found and locked the first time a command is built
+    transfer::LastPercentage& last;  // kept for the whole run, as the window keeps it
+};
+
+int RunList(const Invocation& invocation, Tools& tools);
+int RunShow(const Invocation& invocation, Tools& tools);
+int RunExportCodes(const Invocation& invocation, Tools& tools);
+int RunImportCodes(const Invocation& invocation, Tools& tools);
+int RunClearCodes(const Invocation& invocation, Tools& tools);
+int RunExportData(const Invocation& invocation, Tools& tools);
+int RunImportData(const Invocation& invocation, Tools& tools);
+int RunClearData(const Invocation& invocation, Tools& tools);
+int RunLearn(const Invocation& invocation, Tools& tools);
+int RunLearnPower(const Invocation& invocation, Tools& tools);
+int RunAssign(const Invocation& invocation, Tools& tools);
+int RunModeSwitch(const Invocation& invocation, Tools& tools);
+int RunFunctions(const Invocation& invocation, Tools& tools);
+
+// Says what is wrong with the command line and where its help is; the bad-usage status.
+int BadUsage(Console& console, const std::string& command, const std::string& problem);
+
+}  // namespace starbridge::cli

@@ -1,0 +1,33 @@
+// A settings or data file seen as a receiver: an erased receiver's memory with the file's bytes
+// in their places, answering reads as the receiver would. `show FILE` reads it with the very
+// code that reads a receiver, so a file shows what the window would show after importing it
+// into an erased receiver.
+#pragma once
+
+#include <QByteArray>
+
+#include "file_layout.h"
+#include "protocol/command_port.h"
+#include "sim/receiver_emulator.h"
+
+namespace starbridge::cli {
+
+class FileImage : public CommandPort {
+public:
+    FileImage(const QByteArray& bytes, FileKind kind, ModeIndex mode);
+
+    Report& commandReport() override { return command_; }
+    const Report& replyReport() const override { return reply_; }
+    void SendCommand() override { Answer(); }
+    void Exchange() override { Answer(); }
+    void ExchangeAwaitingKey() override { Answer(); }
+
+private:
+    void Answer();
+
+    sim::ReceiverEmulator memory_;
+    Report command_{};
+    Report reply_{};
+};
+
+}  // namespace starbridge::cli

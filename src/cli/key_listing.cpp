@@ -1,0 +1,74 @@
+#include "key_listing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "text_table.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QJsonObject CodeJson(const actions::LearnedCode& code)
+{
+    return {{"learned", code.learned()}, {"customer", code.customer}, {"data", code.data}};
+}
+
+}  // namespace
+
+void PrintTable(Console& console, const KeyListing& listing)
+{
+    const bool codes = !listing.keys.empty() && listing.keys.front().code;
+    std::vector<std::string> header{"键"};
+    if (codes)
+        header.push_back("红外码");
+    for (const ModeIndex m : listing.modes)
+        header.push_back("模式" + std::to_string(m + 1));
+
+    TextTable table(header);
+    for (const ListedKey& key : listing.keys) {
+        std::vector<std::string> row{std::to_string(key.number)};
+        if (key.code)
+            row.push_back(actions::CodeText(*key.code));
+        row.insert(row.end(), key.functions.begin(), key.functions.end());
+        table.AddRow(std::move(row));
+    }
+    // The power-on key is one more row, so that a script reads every line the same way.
+    if (listing.powerKey)
+        table.AddRow({"开机键", actions::CodeText(*listing.powerKey)});
+    for (const std::string& line : table.Lines(console.outputIsTerminal()))
+        console.Print(line);
+}
+
+void PrintJson(Console& console, const KeyListing& listing)
+{
+    QJsonArray keys;
+    for (const ListedKey& key : listing.keys) {
+        QJsonObject row{{"key", key.number}};
+        if (key.code)
+            row.insert("code", CodeJson(*key.code));
+        if (!listing.modes.empty()) {
+            QJsonArray modes;
+            for (std::size_t i = 0; i < listing.modes.size(); ++i)
+                modes.append(QJsonObject{{"mode", listing.modes[i] + 1}, {"function", Text(key.functions[i])}});
+            row.insert("modes", modes);
+        }
+        keys.append(row);
+    }
+    QJsonObject all{{"keys", keys}};
+    if (listing.file.empty()) {
+        all.insert("source", "receiver");
+    } else {
+        all.insert("source", "file");
+        all.insert("file", Text(listing.file));
+        all.insert("kind", Text(listing.fileKind));
+    }
+    if (listing.powerKey)
+        all.insert("powerKey", CodeJson(*listing.powerKey));
+    console.Print(QJsonDocument(all).toJson(QJsonDocument::Indented).trimmed().toStdString());
+}
+
+}  // namespace starbridge::cli

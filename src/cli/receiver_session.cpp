@@ -1,0 +1,93 @@
+#include "receiver_session.h"
+
+#include "exit_status.h"
+#include "link/runtime_folder.h"
+#include "link/startup.h"
+#include "messages/ending_messages.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+// Names of the programs that take the lock, as they give them to the toolkit.
+constexpr const char* WindowProgram = "starbridge";
+constexpr const char* CliProgram = "starbridge-cli";
+
+std::string InUseText(const std::optional<link::SingleInstance::Holder>& holder)
+{
+    if (holder && holder->program == WindowProgram)
+        return "星桥助手窗口正在使用接收器（进程 " + std::to_string(holder->processId) +
+               "）。为了不让两个程序的命令交错，starbridge-cli 没有发送任何命令；请先关闭窗口再试。";
+    if (holder && holder->program == CliProgram)
+        return "另一个 starbridge-cli 正在使用接收器（进程 " + std::to_string(holder->processId) +
+               "）。为了不让两个程序的命令交错，这一个没有发送任何命令；请等它结束后再试。";
+    return "另一个程序正在使用接收器（星桥助手窗口或另一个 starbridge-cli）。为了不让两个程序的命令交错，"
+           "starbridge-cli 没有发送任何命令；请等它结束后再试。";
+}
+
+}  // namespace
+
+ReceiverSession::ReceiverSession(Console& console)
+    : console_(console), bus_(link::UserRuntimeFolder()),
+      link_(bus_, [this](const link::Ending& ending) { TellEnding(ending); }),
+      exchange_(link_, [this] {
+          if (waitCheck_)
+              waitCheck_();
+      }),
+      instance_(link::StarbridgeRuntimeFolder())
+{
+}
+
+void ReceiverSession::TellEnding(const link::Ending& ending) const
+{
+    // The link throws ProgramEnded once this returns; the command unwinds and the program exits
+    // with the ending's status, removing any half-written export on the way.
+    if (ending.reason == link::EndReason::SecondCopy) {
+        console_.Tell(InUseText(instance_.holder()));
+        return;
+    }
+    const messages::EndingMessage message = messages::WordEnding(ending);
+    console_.Tell(message.text);
+    if (!message.advice.empty())
+        console_.Tell(message.advice);
+}
+
+void ReceiverSession::Open()
+{
+    if (open_)
+        return;
+    // Discovery, the lock, then the probe: a refused copy has sent nothing.
+    link::StartUp(link_, exchange_, instance_);
+    open_ = true;
+}
+
+Report& ReceiverSession::commandReport()
+{
+    Open();
+    return exchange_.commandReport();
+}
+
+void ReceiverSession::SendCommand()
+{
+    Open();
+    exchange_.SendCommand();
+}
+
+void ReceiverSession::Exchange()
+{
+    Open();
+    exchange_.Exchange();
+}
+
+void ReceiverSession::ExchangeAwaitingKey()
+{
+    Open();
+    exchange_.ExchangeAwaitingKey();
+}
+
+int ExitStatusOf(const link::Ending& ending)
+{
+    return ending.reason == link::EndReason::SecondCopy ? ExitReceiverInUse : ExitReceiverFailed;
+}
+
+}  // namespace starbridge::cli

@@ -1,0 +1,88 @@
+#include "text_table.h"
+
+#include <algorithm>
+
+namespace starbridge::cli {
+
+namespace {
+
+constexpr int ColumnGap = 2;
+
+struct WideRange {
+    char32_t first;
+    char32_t last;
+};
+
+// The East Asian wide and full-width blocks that the program's texts use.
+constexpr WideRange WideRanges[] = {
+    {0x1100, 0x115F},   // Hangul Jamo
+    {0x2E80, 0x303E},   // CJK radicals, punctuation
+    {0x3041, 0x33FF},   // kana, CJK symbols
+    {0x3400, 0x4DBF},   // CJK extension A
+    {0x4E00, 0x9FFF},   // CJK unified ideographs
+    {0xA000, 0xA4CF},   // Yi
+    {0xAC00, 0xD7A3},   // Hangul syllables
+    {0xF900, 0xFAFF},   // CJK compatibility ideographs
+    {0xFE30, 0xFE4F},   // CJK compatibility forms
+    {0xFF00, 0xFF60},   // full-width forms
+    {0xFFE0, 0xFFE6},   // full-width signs
+    {0x20000, 0x3FFFD}, // CJK extensions B and later
+};
+
+int WidthOf(char32_t c)
+{
+    for (const WideRange& range : WideRanges)
+        if (c >= range.first && c <= range.last)
+            return 2;
+    return 1;
+}
+
+}  // namespace
+
+int DisplayWidth(std::string_view text)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t j = 1; j < length && i + j < text.size(); ++j)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + j]) & 0x3F);
+        width += WidthOf(c);
+        i += length;
+    }
+    return width;
+}
+
+std::vector<std::string> TextTable::Lines(bool aligned) const
+{
+    std::vector<const std::vector<std::string>*> all{&header_};
+    for (const auto& row : rows_)
+        all.push_back(&row);
+
+    std::vector<int> widths;
+    for (const auto* row : all) {
+        widths.resize(std::max(widths.size(), row->size()), 0);
+        for (std::size_t c = 0; c < row->size(); ++c)
+            widths[c] = std::max(widths[c], DisplayWidth((*row)[c]));
+    }
+
+    std::vector<std::string> lines;
+    for (const auto* row : all) {
+        std::string line;
+        for (std::size_t c = 0; c < row->size(); ++c) {
+            const std::string& cell = (*row)[c];
+            line += cell;
+            if (c + 1 == row->size())
+                break;
+            if (aligned)
+                line.append(static_cast<std::size_t>(widths[c] - DisplayWidth(cell) + ColumnGap), ' ');
+            else
+                line += '\t';
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace starbridge::cli

@@ -1,0 +1,66 @@
+#include "verify.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "exit_status.h"
+#include "transfer/file_access.h"
+#include "transfer/settings_file.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+std::string Hex(int value, int digits)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
+}  // namespace
+
+int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written)
+{
+    // The read-back goes through a file of its own, by the export's own reads.
+    QTemporaryDir folder;
+    const QString readBack = folder.filePath(QStringLiteral("read-back.bin"));
+    transfer::TransferResult result;
+    {
+        Console::ProgressBar bar(tools.console, "校验");
+        transfer::TransferObserver observer;
+        observer.progress = [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); };
+        result = kind == FileKind::Settings
+                     ? transfer::ExportSettings(tools.receiver, readBack, observer)
+                     : transfer::ExportModeData(tools.receiver, mode, readBack, tools.last, observer);
+    }
+    const transfer::FileContents back =
+        result.done() ? transfer::ReadWholeFile(readBack, transfer::AllModesLongest + 1) : transfer::FileContents{};
+    if (!result.done() || back.problem) {
+        tools.console.Tell("无法校验：" + (result.done() ? *back.problem : result.text).toStdString());
+        return ExitFileFailed;
+    }
+
+    const int compared = std::min(BytesWritten(kind, written.size()), static_cast<int>(back.bytes.size()));
+    int differing = 0;
+    for (int offset = 0; offset < compared; ++offset) {
+        const auto expected = static_cast<Byte>(written[offset]);
+        const auto held = static_cast<Byte>(back.bytes[offset]);
+        if (expected == held)
+            continue;
+        ++differing;
+        const int address = AddressOfOffset(kind, mode.value_or(0), offset);
+        tools.console.Print("地址 " + std::to_string(address) + "（" + Hex(address, 4) + "）：文件中是 " + Hex(expected, 2) +
+                            "，接收器中是 " + Hex(held, 2));
+    }
+    if (differing == 0) {
+        tools.console.Print("校验通过：接收器中的 " + std::to_string(compared) + " 个字节与文件相同。");
+        return ExitDone;
+    }
+    tools.console.Tell("校验失败：接收器中有 " + std::to_string(differing) + " 个地址与文件不同。");
+    return ExitReceiverFailed;
+}
+
+}  // namespace starbridge::cli
