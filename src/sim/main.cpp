@@ -42,9 +42,14 @@ UniqueFd StopSignals()
     return fd;
 }
 
-int Serve(const ServeCommand& serve)
+int Serve(ServeCommand serve)
 {
     const UniqueFd stop = StopSignals();
+    if (serve.settings.memoryFile.empty()) {
+        const std::string state = UserStateFolder();
+        PrepareStateFolder(state);
+        serve.settings.memoryFile = DefaultMemoryFile(state, serve.settings.id);
+    }
     VirtualReceiverServer server(serve.settings, link::UserRuntimeFolder());
     std::printf("starbridge-sim: serving %s, memory file %s\n", server.socketPath().c_str(),
                 server.memoryFilePath().c_str());

@@ -17,12 +17,14 @@ inline constexpr std::chrono::milliseconds DefaultLearnPause{500};
 
 struct ServerSettings {
     link::VirtualSocketId id{ReceiverVendorId, ReceiverProductId, DefaultReceiverName};
-    std::string memoryFile;  // empty: the receiver's default place in the runtime folder
+    std::string memoryFile;  // the server needs one; the program's default is DefaultMemoryFile()
     bool autoLearn = false;  // answer a learn command by itself with a code no slot holds
     std::chrono::milliseconds learnPause = DefaultLearnPause;
     std::chrono::milliseconds replyDelay{0};
     std::optional<std::uint64_t> stopAfter;  // commands answered before it falls silent
     bool answerWrites = true;
+    // Every this-many-th write is answered but not carried out, as by a memory that fails.
+    std::optional<std::uint64_t> loseEveryWrite;
     bool noise = false;      // noise in the reply bytes a command does not use
     std::string logFile;     // empty: no log
 };

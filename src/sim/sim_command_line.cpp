@@ -28,9 +28,11 @@ constexpr OptionRow OptionTable[] = {
                                  "The socket is <runtime>/starbridge/receivers/hid-VVVV-PPPP-NAME.sock; "
                                  "press reaches the receiver of this name and these IDs.", Use::Both},
     {"memory",           "FILE", "File holding the receiver's 8192-byte memory (default "
-                                 "<runtime>/starbridge/sim/hid-VVVV-PPPP-NAME.memory). A missing file is "
-                                 "a new receiver, all bytes 0xFF; every write is stored in it at once, so "
-                                 "a restart keeps the configuration. A file of another size is refused.", Use::Serve},
+                                 "$XDG_STATE_HOME/starbridge/hid-VVVV-PPPP-NAME.memory, where "
+                                 "XDG_STATE_HOME is ~/.local/state when unset). A missing file is a new "
+                                 "receiver, all bytes 0xFF; every write is stored in it at once, so a "
+                                 "restart or a logout keeps the configuration. A file of another size is "
+                                 "refused.", Use::Serve},
     {"auto-learn",       "",     "Answer a learn command by itself after a pause (--learn-pause), with a "
                                  "code that no key slot holds: customer code 0x20, the first free data "
                                  "code, format flag 0x55. Without it a learn command waits for "
@@ -41,6 +43,9 @@ constexpr OptionRow OptionTable[] = {
     {"stop-after",       "N",    "Answer the first N commands, then fall silent: later commands are "
                                  "logged but neither carried out nor answered, as by a hung receiver.", Use::Serve},
     {"no-write-replies", "",     "Carry out write commands but send no reply to them.", Use::Serve},
+    {"lose-writes",      "N",    "Answer every write command, but carry out none of every N-th one (the "
+                                 "N-th, the 2N-th, ...), as a receiver whose memory fails to keep some "
+                                 "writes. 'starbridge-cli import-... --verify' finds them.", Use::Serve},
     {"noise",            "",     "Fill the reply bytes a command does not use with noise instead of "
                                  "memory bytes or zeros: bytes beyond what a read asked for, all of a "
                                  "write reply, bytes 4 to 7 of a learn reply.", Use::Serve},
@@ -58,8 +63,10 @@ Serving:
   removes its sockets. It answers every report with one 8-byte reply, except a learn command,
   which is answered when a remote key is pressed. The runtime folder is $XDG_RUNTIME_DIR, or
   the toolkit's runtime folder when it is unset. The folders starbridge, starbridge/receivers
-  and starbridge/sim in it are created with mode 0700; if one exists with group or other
-  permissions or belongs to someone else, nothing is served. A socket of the same name left
+  (the receiver sockets) and starbridge/sim (the control sockets) in it are created with mode
+  0700; if one exists with group or other permissions or belongs to someone else, nothing is
+  served. The memory file is kept in the state folder, which the desktop does not empty at
+  logout; missing folders on its way are created with mode 0700. A socket of the same name left
   by a receiver that is gone is replaced; one that is still served is an error. Once it
   accepts connections it prints "starbridge-sim: serving SOCKET, memory file FILE".
 
@@ -172,6 +179,11 @@ SimCommand ReadServe(const QCommandLineParser& parser)
     if (parser.isSet("stop-after"))
         s.stopAfter = reader.Count("stop-after", 0, std::numeric_limits<std::uint64_t>::max());
     s.answerWrites = !parser.isSet("no-write-replies");
+    if (parser.isSet("lose-writes")) {
+        s.loseEveryWrite = reader.Count("lose-writes", 0, std::numeric_limits<std::uint64_t>::max());
+        if (!reader.error && *s.loseEveryWrite == 0)
+            reader.error = "--lose-writes '0': expected a whole number from 1";
+    }
     s.noise = parser.isSet("noise");
     s.logFile = parser.value("log").toStdString();
     if (parser.isSet("memory") && s.memoryFile.empty())

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "sim_error.h"
 
@@ -42,8 +43,40 @@ SimPlaces PlacesFor(const std::string& runtimeFolder, const link::VirtualSocketI
 {
     const std::string socketName = link::VirtualSocketFileName(id);
     const std::string stem = socketName.substr(0, socketName.rfind('.'));
-    const std::string sim = SimFolder(runtimeFolder) + "/" + stem;
-    return {link::VirtualReceiverFolder(runtimeFolder) + "/" + socketName, sim + ".control", sim + ".memory"};
+    return {link::VirtualReceiverFolder(runtimeFolder) + "/" + socketName, SimFolder(runtimeFolder) + "/" + stem + ".control"};
+}
+
+std::string UserStateFolder()
+{
+    // Relative paths in these variables are invalid and are ignored.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/')
+        return state;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/state";
+    return {};
+}
+
+std::string DefaultMemoryFile(const std::string& stateFolder, const link::VirtualSocketId& id)
+{
+    const std::string socketName = link::VirtualSocketFileName(id);
+    return stateFolder + "/starbridge/" + socketName.substr(0, socketName.rfind('.')) + ".memory";
+}
+
+void PrepareStateFolder(const std::string& stateFolder)
+{
+    if (stateFolder.empty())
+        throw SimError("no state folder for the memory file: set XDG_STATE_HOME or HOME, or give --memory");
+    // Each missing folder on the way, ~/.local and ~/.local/state included, as the desktop makes them.
+    const std::string target = stateFolder + "/starbridge";
+    for (std::size_t slash = target.find('/', 1);; slash = target.find('/', slash + 1)) {
+        const std::string folder = target.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            throw SimError(SystemErrorText("cannot create the folder " + folder, errno));
+        if (slash == std::string::npos)
+            return;
+    }
 }
 
 void PrepareSimFolders(const std::string& runtimeFolder)

@@ -22,6 +22,11 @@ void SimulatedReceiver::OnCommand(ConnectionId from, const Report& command, Cloc
     if (settings_.stopAfter && received_ > *settings_.stopAfter)
         return;
 
+    if (command[1] == request::WriteMemoryOpcode && LosesThisWrite()) {
+        if (settings_.answerWrites)
+            Schedule(from, Report{CommandReportId}, now);
+        return;
+    }
     const std::optional<Report> reply = emulator_.Handle(command);
     switch (command[1]) {
     case request::WriteMemoryOpcode:
@@ -47,6 +52,12 @@ void SimulatedReceiver::OnCommand(ConnectionId from, const Report& command, Cloc
             Schedule(from, *reply, now);
         return;
     }
+}
+
+bool SimulatedReceiver::LosesThisWrite()
+{
+    ++writes_;
+    return settings_.loseEveryWrite && *settings_.loseEveryWrite > 0 && writes_ % *settings_.loseEveryWrite == 0;
 }
 
 void SimulatedReceiver::OnPress(PresserId presser, const PressRequest& press, Clock::time_point now)

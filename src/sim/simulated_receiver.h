@@ -70,6 +70,8 @@ private:
 
     // PressAnswered, or PressLearnerGone when the connection of the learn command has closed.
     Byte AnswerLearn(const LearnedCode& code, Clock::time_point now);
+    // Counts a write; true when --lose-writes drops this one.
+    bool LosesThisWrite();
     void Schedule(ConnectionId to, const Report& report, Clock::time_point now);
 
     ReceiverEmulator& emulator_;
@@ -78,6 +80,7 @@ private:
     ServerSettings settings_;
 
     std::uint64_t received_ = 0;
+    std::uint64_t writes_ = 0;
     ConnectionId learner_ = 0;  // where the answer to the waiting learn command goes
     bool learnerGone_ = false;  // that connection has closed
     std::optional<Clock::time_point> autoLearnAt_;

@@ -38,16 +38,15 @@ bool Readable(const pollfd& entry)
 
 SimPlaces VirtualReceiverServer::PreparePlaces(const ServerSettings& settings, const std::string& runtimeFolder)
 {
+    if (settings.memoryFile.empty())
+        throw SimError("no memory file given");
     PrepareSimFolders(runtimeFolder);
-    SimPlaces places = PlacesFor(runtimeFolder, settings.id);
-    if (!settings.memoryFile.empty())
-        places.defaultMemoryFile = settings.memoryFile;
-    return places;
+    return PlacesFor(runtimeFolder, settings.id);
 }
 
 VirtualReceiverServer::VirtualReceiverServer(const ServerSettings& settings, const std::string& runtimeFolder)
     : places_(PreparePlaces(settings, runtimeFolder)),
-      memoryFile_(std::make_unique<MemoryFile>(places_.defaultMemoryFile, emulator_.memory())),
+      memoryFile_(std::make_unique<MemoryFile>(settings.memoryFile, emulator_.memory())),
       log_(OpenLog(settings.logFile)),
       receiver_(emulator_, memoryFile_.get(), log_, settings)
 {

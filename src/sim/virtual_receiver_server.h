@@ -20,8 +20,9 @@ namespace starbridge::sim {
 
 class VirtualReceiverServer {
 public:
-    // Prepares the folders, loads the memory, opens the log and starts listening; the program
-    // can connect once this returns. Throws SimError.
+    // Prepares the folders, loads the memory from `settings.memoryFile` (which must be given),
+    // opens the log and starts listening; the program can connect once this returns. Throws
+    // SimError.
     VirtualReceiverServer(const ServerSettings& settings, const std::string& runtimeFolder);
     // The simulated receiver refers to the emulator, the memory file and the log beside it.
     VirtualReceiverServer(const VirtualReceiverServer&) = delete;

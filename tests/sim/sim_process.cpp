@@ -23,6 +23,7 @@ QProcessEnvironment SimRuntime::Environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime_);
+    env.insert("XDG_STATE_HOME", dir_.filePath("state"));
     return env;
 }
 

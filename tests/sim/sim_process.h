@@ -25,6 +25,8 @@ public:
     bool valid() const { return valid_; }
     QString runtime() const { return runtime_; }
     QString path(const QString& inRuntime) const { return runtime_ + '/' + inRuntime; }
+    // The private state folder, where a receiver keeps its memory file by default.
+    QString state(const QString& inState) const { return dir_.filePath("state/" + inState); }
     QString file(const QString& name) const { return dir_.filePath(name); }
     QString socket(const QString& fileName = "hid-1241-e000-default.sock") const
     {

@@ -126,14 +126,34 @@ private slots:
         QCOMPARE(client.Exchange(Read(8065, 8066, 2)), std::optional<Report>(Report{5, 12, 34, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     }
 
-    void defaultMemoryFileIsBesideTheControlSocket()
+    // The runtime folder is emptied at logout; the state folder is not, so the memory lives there.
+    void defaultMemoryFileIsInTheStateFolder()
     {
         SimRuntime runtime;
         ServingSim sim(runtime, {"--name", "kept"}, "hid-1241-e000-kept.sock");
         QVERIFY(sim.ready());
         Client client(runtime.socket("hid-1241-e000-kept.sock"));
         QVERIFY(client.Exchange(Write(0, 0x42, 0, request::FirstByteOnly)));
-        QCOMPARE(ReadFile(runtime.path("starbridge/sim/hid-1241-e000-kept.memory")).at(0), char(0x42));
+        QCOMPARE(ReadFile(runtime.state("starbridge/hid-1241-e000-kept.memory")).at(0), char(0x42));
+        QCOMPARE(Mode(runtime.state("starbridge")), 0700);
+        QVERIFY(!QFileInfo::exists(runtime.path("starbridge/sim/hid-1241-e000-kept.memory")));
+    }
+
+    // Without XDG_STATE_HOME the state folder is ~/.local/state, made where it is missing.
+    void stateFolderDefaultsToHome()
+    {
+        SimRuntime runtime;
+        QProcessEnvironment env = runtime.Environment();
+        env.remove("XDG_STATE_HOME");
+        env.insert("HOME", runtime.file("home"));
+        QProcess sim;
+        sim.setProcessEnvironment(env);
+        sim.start(STARBRIDGE_SIM, {});
+        QVERIFY(sim.waitForReadyRead(static_cast<int>(Patience.count())));
+        QVERIFY(QFileInfo::exists(runtime.file("home/.local/state/starbridge/hid-1241-e000-default.memory")));
+        QCOMPARE(Mode(runtime.file("home/.local/state")), 0700);
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(static_cast<int>(Patience.count())));
     }
 
     void memoryFileOfWrongSizeStopsIt()
@@ -263,7 +283,7 @@ private slots:
         QCOMPARE(client.Receive(Silence), std::nullopt);
         QCOMPARE(sim.Stop(SIGTERM), 0);
         QCOMPARE(ReadFile(log).count('\n'), 3);  // the unanswered one is logged too
-        const QByteArray memory = ReadFile(runtime.path("starbridge/sim/hid-1241-e000-default.memory"));
+        const QByteArray memory = ReadFile(runtime.state("starbridge/hid-1241-e000-default.memory"));
         QCOMPARE(memory.mid(5, 2), QByteArray("\x42\xff", 2));
     }
 
@@ -276,6 +296,19 @@ private slots:
         QVERIFY(client.Send(Write(10, 0x42, 0, request::FirstByteOnly)));
         QCOMPARE(client.Receive(Silence), std::nullopt);
         QCOMPARE(client.Exchange(Read(10, 10, 1)).value()[1], Byte{0x42});
+    }
+
+    // A memory that fails: every third write is answered as if it were kept, and is not.
+    void everyNthWriteIsLost()
+    {
+        SimRuntime runtime;
+        ServingSim sim(runtime, {"--lose-writes", "3"});
+        QVERIFY(sim.ready());
+        Client client(runtime.socket());
+        QVERIFY(client.Exchange(Read(0, 0, 1)));  // reads do not count
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(client.Exchange(Write(20 + i, 0x42, 0, request::FirstByteOnly)), std::optional<Report>(Report{5}));
+        QCOMPARE(client.Exchange(Read(20, 25, 6)), std::optional<Report>(Report{5, 0x42, 0x42, 0xFF, 0x42, 0x42, 0xFF, 0xFF}));
     }
 
     void noiseOnlyBeyondTheCount()
@@ -335,7 +368,7 @@ private slots:
         QCOMPARE(sim.Stop(signal), 0);
         QVERIFY(!QFileInfo::exists(runtime.socket()));
         QVERIFY(!QFileInfo::exists(runtime.path("starbridge/sim/hid-1241-e000-default.control")));
-        QVERIFY(QFileInfo::exists(runtime.path("starbridge/sim/hid-1241-e000-default.memory")));
+        QVERIFY(QFileInfo::exists(runtime.state("starbridge/hid-1241-e000-default.memory")));
     }
 
     void staleSocketIsReplaced()
@@ -409,7 +442,7 @@ private slots:
         const SimRuntime::Finished help = runtime.Run({"--help"});
         QCOMPARE(help.exitCode, 0);
         for (const char* option : {"--vendor", "--product", "--name", "--memory", "--auto-learn", "--learn-pause",
-                                   "--reply-delay", "--stop-after", "--no-write-replies", "--noise", "--log",
+                                   "--reply-delay", "--stop-after", "--no-write-replies", "--lose-writes", "--noise", "--log",
                                    "--wait", "press CUSTOMER DATA [FLAG]"})
             QVERIFY2(help.out.contains(option), option);
     }
@@ -429,6 +462,7 @@ private slots:
         QTest::newRow("delay negative") << QStringList{"--reply-delay", "-5"} << "--reply-delay";
         QTest::newRow("stop-after missing value") << QStringList{"--stop-after"} << "stop-after";
         QTest::newRow("empty log name") << QStringList{"--log", ""} << "--log";
+        QTest::newRow("lose no writes") << QStringList{"--lose-writes", "0"} << "--lose-writes";
         QTest::newRow("wait without press") << QStringList{"--wait", "5"} << "--wait";
         QTest::newRow("press one code") << QStringList{"press", "1"} << "press";
         QTest::newRow("press four codes") << QStringList{"press", "1", "2", "3", "4"} << "press";
