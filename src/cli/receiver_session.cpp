@@ -27,23 +27,35 @@ std::string InUseText(const std::optional<link::SingleInstance::Holder>& holder)
 
 }  // namespace
 
-ReceiverSession::ReceiverSession(Console& console)
-    : console_(console), bus_(link::UserRuntimeFolder()),
-      link_(bus_, [this](const link::Ending& ending) { TellEnding(ending); }),
-      exchange_(link_, [this] {
-          if (waitCheck_)
-              waitCheck_();
-      }),
-      instance_(link::StarbridgeRuntimeFolder())
-{
-}
+struct ReceiverSession::Connection {
+    explicit Connection(ReceiverSession& session)
+        : bus(link::UserRuntimeFolder()),
+          link(bus, [&session](const link::Ending& ending) { session.TellEnding(ending); }),
+          exchange(link,
+                   [&session] {
+                       if (session.waitCheck_)
+                           session.waitCheck_();
+                   }),
+          instance(link::StarbridgeRuntimeFolder())
+    {
+    }
+
+    link::ProductionBus bus;
+    link::ReceiverLink link;
+    link::ReportExchange exchange;
+    link::SingleInstance instance;
+};
+
+ReceiverSession::ReceiverSession(Console& console) : console_(console) {}
+
+ReceiverSession::~ReceiverSession() = default;
 
 void ReceiverSession::TellEnding(const link::Ending& ending) const
 {
     // The link throws ProgramEnded once this returns; the command unwinds and the program exits
     // with the ending's status, removing any half-written export on the way.
     if (ending.reason == link::EndReason::SecondCopy) {
-        console_.Tell(InUseText(instance_.holder()));
+        console_.Tell(InUseText(connection_->instance.holder()));
         return;
     }
     const messages::EndingMessage message = messages::WordEnding(ending);
@@ -52,38 +64,34 @@ void ReceiverSession::TellEnding(const link::Ending& ending) const
         console_.Tell(message.advice);
 }
 
-void ReceiverSession::Open()
+link::ReportExchange& ReceiverSession::Open()
 {
-    if (open_)
-        return;
-    // Discovery, the lock, then the probe: a refused copy has sent nothing.
-    link::StartUp(link_, exchange_, instance_);
-    open_ = true;
+    if (!connection_) {
+        connection_ = std::make_unique<Connection>(*this);
+        // Discovery, the lock, then the probe: a refused copy has sent nothing.
+        try {
+            link::StartUp(connection_->link, connection_->exchange, connection_->instance);
+        } catch (...) {
+            connection_.reset();  // a later command starts again rather than use a half-made one
+            throw;
+        }
+    }
+    return connection_->exchange;
 }
 
-Report& ReceiverSession::commandReport()
+Report& ReceiverSession::commandReport() { return Open().commandReport(); }
+
+const Report& ReceiverSession::replyReport() const
 {
-    Open();
-    return exchange_.commandReport();
+    static const Report nothing{};
+    return connection_ ? connection_->exchange.replyReport() : nothing;
 }
 
-void ReceiverSession::SendCommand()
-{
-    Open();
-    exchange_.SendCommand();
-}
+void ReceiverSession::SendCommand() { Open().SendCommand(); }
 
-void ReceiverSession::Exchange()
-{
-    Open();
-    exchange_.Exchange();
-}
+void ReceiverSession::Exchange() { Open().Exchange(); }
 
-void ReceiverSession::ExchangeAwaitingKey()
-{
-    Open();
-    exchange_.ExchangeAwaitingKey();
-}
+void ReceiverSession::ExchangeAwaitingKey() { Open().ExchangeAwaitingKey(); }
 
 int ExitStatusOf(const link::Ending& ending)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "console.h"
 #include "link/production_bus.h"
@@ -16,9 +17,10 @@ namespace starbridge::cli {
 class ReceiverSession : public CommandPort {
 public:
     explicit ReceiverSession(Console& console);
+    ~ReceiverSession() override;
 
     Report& commandReport() override;
-    const Report& replyReport() const override { return exchange_.replyReport(); }
+    const Report& replyReport() const override;
     void SendCommand() override;
     void Exchange() override;
     void ExchangeAwaitingKey() override;
@@ -27,16 +29,14 @@ public:
     void setWaitCheck(std::function<void()> check) { waitCheck_ = std::move(check); }
 
 private:
-    void Open();
+    struct Connection;
+    link::ReportExchange& Open();
     void TellEnding(const link::Ending& ending) const;
 
     Console& console_;
-    link::ProductionBus bus_;
-    link::ReceiverLink link_;
-    link::ReportExchange exchange_;
-    link::SingleInstance instance_;
     std::function<void()> waitCheck_;
-    bool open_ = false;
+    // Made on first use, so a command that never reaches the receiver touches no folder of it.
+    std::unique_ptr<Connection> connection_;
 };
 
 // The exit status of an ending the link reported.

@@ -1,0 +1,55 @@
+// starbridge-cli run as a child process beside a starbridge-sim, both in one private runtime
+// folder and state folder.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "sim/sim_process.h"
+
+namespace starbridge::clitest {
+
+struct Finished {
+    int exitCode = -1;  // -1 when it did not end by itself
+    QString out;
+    QString err;
+};
+
+class CliRig {
+public:
+    CliRig();
+    bool valid() const { return runtime_.valid(); }
+    simtest::SimRuntime& runtime() { return runtime_; }
+
+    // Serves the receiver with its memory and command log in files of the rig; false when it
+    // did not come up.
+    bool StartSim(const QStringList& options = {});
+    void StopSim() { sim_.reset(); }
+
+    Finished Run(const QStringList& arguments, const QByteArray& input = {});
+    // Started and left running; the caller waits for it.
+    std::unique_ptr<QProcess> Start(const QStringList& arguments);
+    // The window, recording its message boxes in `prompts` instead of showing them.
+    std::unique_ptr<QProcess> StartWindow(const QString& prompts);
+
+    QString file(const QString& name) const { return runtime_.file(name); }
+    QByteArray memory() const;          // the receiver's 8192 bytes
+    QStringList simLog() const;         // the commands the receiver got, one a line
+    int simLogLength() const { return static_cast<int>(simLog().size()); }
+
+private:
+    QProcessEnvironment Environment() const;
+
+    simtest::SimRuntime runtime_;
+    std::unique_ptr<simtest::ServingSim> sim_;
+};
+
+QByteArray ReadFile(const QString& path);
+bool WriteFile(const QString& path, const QByteArray& bytes);
+Finished Collect(QProcess& process);
+
+}  // namespace starbridge::clitest

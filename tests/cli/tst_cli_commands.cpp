@@ -1,0 +1,313 @@
+// Every command of starbridge-cli against starbridge-sim, checked in the receiver's memory, in
+// the files, and against the window's own transfer code.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include "cli_run.h"
+#include "link/production_bus.h"
+#include "link/report_exchange.h"
+#include "transfer/mode_data.h"
+#include "transfer/settings_file.h"
+
+using namespace starbridge;
+using namespace starbridge::clitest;
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int ReceiverFailed = 1;
+constexpr int NotDone = 5;
+
+int At(const QByteArray& memory, int address) { return static_cast<unsigned char>(memory.at(address)); }
+
+QByteArray Random(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, 0);
+    for (char& b : bytes)
+        b = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+// The window's transfers, run in this process over a link of its own to the same receiver.
+class WindowCode {
+public:
+    explicit WindowCode(const QString& runtime)
+        : bus_(runtime.toStdString()), link_(bus_, {}), exchange_(link_)
+    {
+        link_.FindTheHid();
+        link_.ReadCapabilities();
+    }
+    transfer::TransferResult Export(const QString& what, const QString& path)
+    {
+        if (what == "codes")
+            return transfer::ExportSettings(exchange_, path, {});
+        return transfer::ExportModeData(exchange_, Mode(what), path, last_, {});
+    }
+    static transfer::ModeChoice Mode(const QString& what)
+    {
+        return what == "all" ? transfer::ModeChoice{} : transfer::ModeChoice{what.toInt() - 1};
+    }
+
+private:
+    link::ProductionBus bus_;
+    link::ReceiverLink link_;
+    link::ReportExchange exchange_;
+    transfer::LastPercentage last_;
+};
+
+}  // namespace
+
+class CliCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CliRig> rig_;
+
+private slots:
+    void init()
+    {
+        rig_ = std::make_unique<CliRig>();  // a new receiver for each test
+        QVERIFY(rig_->valid());
+        QVERIFY(rig_->StartSim({"--auto-learn", "--learn-pause", "50"}));
+    }
+
+    void listShowsTheVirtualReceiver()
+    {
+        const QString socket = rig_->runtime().socket();
+        const Finished plain = rig_->Run({"list"});
+        QCOMPARE(plain.exitCode, Done);
+        QCOMPARE(Lines(plain.out), (QStringList{"类型\t路径\t状态", "虚拟\t" + socket + "\t可以打开（使用这个）"}));
+
+        const Finished json = rig_->Run({"list", "--json"});
+        const QJsonArray receivers = QJsonDocument::fromJson(json.out.toUtf8()).object()["receivers"].toArray();
+        QCOMPARE(receivers.size(), 1);
+        QCOMPARE(receivers[0].toObject()["path"].toString(), socket);
+        QVERIFY(receivers[0].toObject()["virtual"].toBool());
+        QVERIFY(receivers[0].toObject()["chosen"].toBool());
+        QVERIFY(rig_->simLog().isEmpty());  // listing opens, but sends nothing
+    }
+
+    void missingOrSilentReceiverEndsWithStatusOne()
+    {
+        rig_->StopSim();
+        const Finished list = rig_->Run({"list"});
+        QCOMPARE(list.exitCode, ReceiverFailed);
+        QVERIFY(list.err.contains("控制器未连接！"));
+        const Finished show = rig_->Run({"show", "1"});
+        QCOMPARE(show.exitCode, ReceiverFailed);
+        QCOMPARE(show.err, QString("控制器未连接！\n"));
+
+        QVERIFY(rig_->StartSim({"--reply-delay", "200"}));
+        const Finished silent = rig_->Run({"show", "1"});
+        QCOMPARE(silent.exitCode, ReceiverFailed);
+        QCOMPARE(silent.err, QString("控制器未连接！\n"));
+    }
+
+    // Learning, assigning and the mode switch, then what show prints of them.
+    void learnAssignAndShow()
+    {
+        QCOMPARE(rig_->Run({"learn", "5"}).out, QString("按键5成功：客户码32，数据码0\n"));
+        const Finished power = rig_->Run({"learn-power"});
+        QCOMPARE(power.exitCode, Done);
+        QCOMPARE(power.out, QString("开机键设定成功！（客户码32，数据码1）\n"));
+        QCOMPARE(rig_->Run({"assign", "5", "--modes", "1,3", "键盘:Ctl+Alt+a"}).exitCode, Done);
+        QCOMPARE(rig_->Run({"assign", "5", "--modes", "2", "命令:Notepad"}).exitCode, Done);
+        QCOMPARE(rig_->Run({"assign", "6", "--modes", "all", "MCE媒体中心：电视"}).exitCode, Done);
+        QCOMPARE(rig_->Run({"mode-switch", "7", "2", "3", "4", "5", "6", "7", "8", "1"}).exitCode, Done);
+
+        const QByteArray memory = rig_->memory();
+        QCOMPARE(At(memory, 4), 32);                       // key 5's customer code
+        QCOMPARE(At(memory, 8005), 0);                     // and its data code
+        QCOMPARE(memory.mid(8065, 2), QByteArray("\x20\x01", 2));
+        QCOMPARE(memory.mid(64 + 8, 2), QByteArray("\x15\x04", 2));
+        QCOMPARE(memory.mid(64 + 256 + 8, 2), QByteArray("\x15\x04", 2));
+        QCOMPARE(memory.mid(64 + 128 + 8, 2), QByteArray("\x40\x07", 2));
+        QCOMPARE(memory.mid(1088 + 832 + 52, 7), QByteArray("\x11\x12\x17\x08\x13\x04\x07", 7));  // notepad
+        for (int m = 0; m < 8; ++m)
+            QCOMPARE(memory.mid(64 + 128 * m + 10, 2), QByteArray("\x91\x17", 2));
+        QCOMPARE(memory.mid(64 + 12, 2), QByteArray("\x50\x00", 2));
+        QCOMPARE(memory.mid(1088 + 13 * 6, 8), QByteArray("\x01\x02\x03\x04\x05\x06\x07\x00", 8));
+
+        const Finished table = rig_->Run({"show"});
+        QCOMPARE(table.exitCode, Done);
+        const QStringList lines = Lines(table.out);
+        QCOMPARE(lines.size(), 1 + 64 + 1);
+        QCOMPARE(lines[0], QString("键\t红外码\t模式1\t模式2\t模式3\t模式4\t模式5\t模式6\t模式7\t模式8"));
+        QCOMPARE(lines[5], QString("5\t客户码32，数据码0\t键盘:Ctl+Alt+a\t命令:notepad\t键盘:Ctl+Alt+a"
+                                   "\t未定义\t未定义\t未定义\t未定义\t未定义"));
+        QCOMPARE(lines[7], QString("7\t未定义\t从模式1到模式2\t从模式2到模式3\t从模式3到模式4\t从模式4到模式5"
+                                   "\t从模式5到模式6\t从模式6到模式7\t从模式7到模式8\t从模式8到模式1"));
+        QCOMPARE(lines[65], QString("开机键\t客户码32，数据码1"));
+
+        const QJsonObject json = QJsonDocument::fromJson(rig_->Run({"show", "6", "--json"}).out.toUtf8()).object();
+        QCOMPARE(json["source"].toString(), QString("receiver"));
+        const QJsonObject key = json["keys"].toArray()[0].toObject();
+        QCOMPARE(key["key"].toInt(), 6);
+        QCOMPARE(key["code"].toObject()["learned"].toBool(), false);
+        QCOMPARE(key["modes"].toArray().size(), 8);
+        QCOMPARE(key["modes"].toArray()[7].toObject()["function"].toString(), QString("MCE媒体中心：我的电视"));
+        QCOMPARE(json["powerKey"].toObject()["customer"].toInt(), 32);
+    }
+
+    // What show prints can be given back to assign, and the key then shows the same.
+    void showFeedsAssign()
+    {
+        QCOMPARE(rig_->Run({"assign", "9", "--modes", "4", "多媒体：资源管理器"}).exitCode, Done);
+        QCOMPARE(rig_->Run({"assign", "9", "--modes", "5", "启动/停止 控制器"}).exitCode, Done);
+        const QStringList shown = Lines(rig_->Run({"show", "9"}).out)[1].split('\t');
+        for (int m = 1; m <= 8; ++m)
+            if (shown[m + 1] != "未定义")
+                QCOMPARE(rig_->Run({"assign", "10", "--modes", QString::number(m), shown[m + 1]}).exitCode, Done);
+        QCOMPARE(Lines(rig_->Run({"show", "10"}).out)[1].split('\t').mid(2), shown.mid(2));
+    }
+
+    void transfersCopyClearAndRestore()
+    {
+        QByteArray memory = Random(8192, 7);
+        QVERIFY(WriteFile(rig_->file("receiver.memory"), memory));
+        QVERIFY(rig_->StartSim());  // the receiver with that memory
+        const QString codes = rig_->file("codes.bin"), mode = rig_->file("mode3.bin"), all = rig_->file("all.bin");
+        QCOMPARE(rig_->Run({"export-codes", codes}).out, QString("遥控器码导出成功！\n"));
+        QCOMPARE(rig_->Run({"export-data", "--mode", "3", mode}).out, QString("控制器数据导出成功!\n"));
+        QCOMPARE(rig_->Run({"export-data", all}).out, QString("控制器数据导出成功!\n"));
+        QCOMPARE(ReadFile(codes), memory.mid(0, 64) + memory.mid(8001, 64));
+        QCOMPARE(ReadFile(mode), memory.mid(64 + 256, 128) + memory.mid(1088 + 2 * 832, 832));
+        QCOMPARE(ReadFile(all), memory.mid(64, 7938));
+
+        QCOMPARE(rig_->Run({"clear-codes", "--yes"}).out, QString("所有按键设定已清空！\n"));
+        QCOMPARE(rig_->Run({"clear-data", "--mode", "3", "--yes"}).out, QString("数据清除成功!\n"));
+        QCOMPARE(rig_->memory().mid(8001, 64), QByteArray(64, char(0xFF)));
+        QCOMPARE(rig_->memory().mid(1088 + 2 * 832, 832), QByteArray(832, 0));
+        QCOMPARE(rig_->Run({"import-codes", codes, "--verify"}).out,
+                 QString("遥控器码导入成功!\n校验通过：接收器中的 128 个字节与文件相同。\n"));
+        QCOMPARE(rig_->Run({"import-data", "--mode", "3", mode}).exitCode, Done);
+        QCOMPARE(rig_->memory(), memory);
+
+        QCOMPARE(rig_->Run({"clear-data", "-y"}).exitCode, Done);
+        QCOMPARE(rig_->memory().mid(64, 7936), QByteArray(7936, char(0xFF)));
+        QCOMPARE(rig_->Run({"import-data", all, "--verify"}).exitCode, Done);
+        QCOMPARE(rig_->memory(), memory);
+    }
+
+    // Nothing is cleared or overwritten without a yes; off a terminal the answer comes from input.
+    void questionsWantYes()
+    {
+        const QString codes = rig_->file("codes.bin");
+        QVERIFY(WriteFile(codes, "old"));
+        const int commands = rig_->simLogLength();
+        const Finished kept = rig_->Run({"export-codes", codes}, "n\n");
+        QCOMPARE(kept.exitCode, NotDone);
+        QVERIFY(kept.err.contains("是否覆盖原文件？"));
+        QCOMPARE(ReadFile(codes), QByteArray("old"));
+        const Finished noAnswer = rig_->Run({"clear-data"});
+        QCOMPARE(noAnswer.exitCode, NotDone);
+        QVERIFY(noAnswer.err.contains("是否清除所选功能设定？"));
+        QVERIFY(noAnswer.err.contains("--yes"));
+        QCOMPARE(rig_->simLogLength(), commands);
+
+        QCOMPARE(rig_->Run({"export-codes", codes}, "y\n").exitCode, Done);
+        QCOMPARE(ReadFile(codes).size(), 128);
+        QCOMPARE(rig_->Run({"clear-codes"}, "是\n").exitCode, Done);
+    }
+
+    void showFileKinds_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("bytes");  // offset, value pairs over 0xFF
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("settings") << 128 << QList<int>{0, 0, 64, 22} << QStringList{"1", "2"}
+                                  << QStringList{"键\t红外码", "1\t客户码0，数据码22", "2\t未定义"};
+        QTest::newRow("one mode") << 960 << QList<int>{2, 0x15, 3, 0x04} << QStringList{"2", "--mode", "3"}
+                                  << QStringList{"键\t模式3", "2\t键盘:Ctl+Alt+a"};
+        // Key 3 plays the next track in mode 4; key 4 is a mode switch, its targets in mode 1's text.
+        QTest::newRow("all modes") << 7938
+                                   << QList<int>{3 * 128 + 4, 0x38, 3 * 128 + 5, 0xB5, 6, 0x50, 7, 0,
+                                                 1024 + 39, 1, 1024 + 40, 0}
+                                   << QStringList{"3", "4"}
+                                   << QStringList{"键\t模式1\t模式2\t模式3\t模式4\t模式5\t模式6\t模式7\t模式8",
+                                                  "3\t未定义\t未定义\t未定义\t多媒体：下一首\t未定义\t未定义\t未定义\t未定义",
+                                                  "4\t从模式1到模式2\t从模式2到模式1\t从模式3到未设定\t从模式4到未设定"
+                                                  "\t从模式5到未设定\t从模式6到未设定\t从模式7到未设定\t从模式8到未设定"};
+    }
+
+    // A backup read offline: no receiver is asked anything.
+    void showFileKinds()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, bytes);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        QByteArray contents(size, char(0xFF));
+        for (int i = 0; i + 1 < bytes.size(); i += 2)
+            contents[bytes[i]] = static_cast<char>(bytes[i + 1]);
+        const QString path = rig_->file("backup.bin");
+        QVERIFY(WriteFile(path, contents));
+        const Finished shown = rig_->Run(QStringList{"show", path} + arguments);
+        QCOMPARE(shown.exitCode, Done);
+        QCOMPARE(Lines(shown.out), lines);
+        QVERIFY(rig_->simLog().isEmpty());
+    }
+
+    void roundTripWithTheWindowsCode_data()
+    {
+        QTest::addColumn<QString>("what");  // "codes", a mode number, or "all"
+        QTest::addColumn<QStringList>("importing");
+        QTest::addColumn<QStringList>("exporting");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("written");  // leading bytes an import writes back
+        QTest::newRow("learned codes") << "codes" << QStringList{"import-codes"} << QStringList{"export-codes"} << 128
+                                       << 128;
+        QTest::newRow("mode 3") << "3" << QStringList{"import-data", "--mode", "3"}
+                                << QStringList{"export-data", "--mode", "3"} << 960 << 960;
+        QTest::newRow("all modes") << "all" << QStringList{"import-data"} << QStringList{"export-data"} << 7938 << 7936;
+    }
+
+    // The command line's import, read back by the window's export, and the command line's export
+    // beside the window's: the same bytes.
+    void roundTripWithTheWindowsCode()
+    {
+        QFETCH(QString, what);
+        QFETCH(QStringList, importing);
+        QFETCH(QStringList, exporting);
+        QFETCH(int, size);
+        QFETCH(int, written);
+        const QByteArray original = Random(size, 11);
+        const QString source = rig_->file("source.bin"), byCli = rig_->file("cli.bin"), byWindow = rig_->file("window.bin");
+        QVERIFY(WriteFile(source, original));
+        QCOMPARE(rig_->Run(importing + QStringList{source}).exitCode, Done);
+
+        QVERIFY(WindowCode(rig_->runtime().runtime()).Export(what, byWindow).done());
+        QCOMPARE(ReadFile(byWindow).left(written), original.left(written));
+        QCOMPARE(rig_->Run(exporting + QStringList{byCli}).exitCode, Done);
+        QCOMPARE(ReadFile(byCli), ReadFile(byWindow));
+    }
+
+    // A receiver that answers writes it does not keep: every such address is listed.
+    void verifyFindsLostWrites()
+    {
+        QVERIFY(rig_->StartSim({"--lose-writes", "50"}));
+        QByteArray codes(128, 0);
+        for (int i = 0; i < codes.size(); ++i)
+            codes[i] = static_cast<char>(i);
+        const QString path = rig_->file("codes.bin");
+        QVERIFY(WriteFile(path, codes));
+        const Finished verified = rig_->Run({"import-codes", path, "--verify"});
+        QCOMPARE(verified.exitCode, ReceiverFailed);
+        // The 50th write is key 50's customer code, the 100th key 36's data code.
+        QCOMPARE(Lines(verified.out), (QStringList{"遥控器码导入成功!",
+                                                   "地址 49（0x0031）：文件中是 0x31，接收器中是 0xFF",
+                                                   "地址 8036（0x1F64）：文件中是 0x63，接收器中是 0xFF"}));
+        QCOMPARE(verified.err, QString("校验失败：接收器中有 2 个地址与文件不同。\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliCommandsTest)
+#include "tst_cli_commands.moc"

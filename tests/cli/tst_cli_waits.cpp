@@ -1,0 +1,142 @@
+// Waits and the lock: learning that a key press, Ctrl-C or --timeout ends, and one program at a
+// time on the receiver, the window or the command line.
+#include <QtTest>
+
+#include <signal.h>
+
+#include "cli_run.h"
+
+using namespace starbridge::clitest;
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int ReceiverInUse = 4;
+constexpr int NotDone = 5;
+constexpr int Interrupted = 130;
+constexpr int WindowSecondCopy = 3;
+constexpr int PatienceMs = 20000;
+
+constexpr const char* ProbeLine = "05 fe 00 00 00 00 01 00 (read 0..0, count 1)";
+
+}  // namespace
+
+class CliWaitsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CliRig> rig_;
+
+    bool SimGot(const QString& line) const { return rig_->simLog().contains(line); }
+
+    // A learn command of the command line, started and waiting for the remote.
+    std::unique_ptr<QProcess> StartLearning(const QStringList& arguments)
+    {
+        std::unique_ptr<QProcess> learning = rig_->Start(arguments);
+        const QString learn = QString("05 fc 00 %1 00 %1 00 00 (learn key %2)")
+                                  .arg(arguments[1].toInt() - 1, 2, 16, QChar('0'))
+                                  .arg(arguments[1].toInt() - 1);
+        if (!QTest::qWaitFor([&] { return SimGot(learn); }, PatienceMs))
+            return nullptr;
+        return learning;
+    }
+
+private slots:
+    void init()
+    {
+        rig_ = std::make_unique<CliRig>();
+        QVERIFY(rig_->valid());
+        QVERIFY(rig_->StartSim());  // learning waits for `starbridge-sim press`
+    }
+
+    void pressEndsTheWait()
+    {
+        std::unique_ptr<QProcess> learning = StartLearning({"learn", "3"});
+        QVERIFY(learning);
+        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
+        const Finished learned = Collect(*learning);
+        QCOMPARE(learned.exitCode, Done);
+        QCOMPARE(learned.out, QString("按键3成功：客户码32，数据码7\n"));
+        QCOMPARE(learned.err, QString("请按遥控器按键......\n正在查找按键是否重定义......\n"));
+        QCOMPARE(rig_->memory().mid(2, 1) + rig_->memory().mid(8003, 1), QByteArray("\x20\x07", 2));
+
+        // The same code for another key is refused, and that key is left alone.
+        std::unique_ptr<QProcess> again = StartLearning({"learn", "4"});
+        QVERIFY(again);
+        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
+        const Finished refused = Collect(*again);
+        QCOMPARE(refused.exitCode, NotDone);
+        QVERIFY(refused.err.contains("此按键码已被使用！"));
+        QCOMPARE(rig_->memory().mid(3, 1) + rig_->memory().mid(8004, 1), QByteArray("\xff\xff", 2));
+    }
+
+    // Ctrl-C while the remote is awaited: a clean end, and nothing written.
+    void ctrlCCancelsLearning()
+    {
+        const QByteArray before = rig_->memory();
+        std::unique_ptr<QProcess> learning = StartLearning({"learn", "3"});
+        QVERIFY(learning);
+        ::kill(static_cast<pid_t>(learning->processId()), SIGINT);
+        const Finished cancelled = Collect(*learning);
+        QCOMPARE(cancelled.exitCode, Interrupted);
+        QVERIFY(cancelled.err.contains("已取消学习；接收器中没有写入任何内容。"));
+        QVERIFY(cancelled.out.isEmpty());
+        QVERIFY(rig_->simLog().last().contains("(learn key 2)"));
+        QCOMPARE(rig_->memory(), before);
+    }
+
+    void timeoutEndsLearning()
+    {
+        const Finished timedOut = rig_->Run({"learn-power", "--timeout", "0.3"});
+        QCOMPARE(timedOut.exitCode, NotDone);
+        QVERIFY(timedOut.err.contains("在 0.3 秒内没有收到遥控器按键"));
+        QVERIFY(rig_->simLog().last().contains("(learn key 0)"));
+    }
+
+    // The window holds the receiver: the command line sends nothing and says who has it.
+    void windowHoldsTheReceiver()
+    {
+        std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
+        QVERIFY(QTest::qWaitFor([&] { return SimGot(ProbeLine); }, PatienceMs));
+        QTest::qWait(300);  // the lock is taken before the probe; the window is up by now
+        QCOMPARE(window->state(), QProcess::Running);
+
+        const Finished refused = rig_->Run({"show", "1"});
+        QCOMPARE(refused.exitCode, ReceiverInUse);
+        QVERIFY2(refused.err.contains("星桥助手窗口正在使用接收器（进程 " + QString::number(window->processId()) + "）"),
+                 qPrintable(refused.err));
+        QVERIFY(refused.out.isEmpty());
+        QCOMPARE(rig_->simLog(), QStringList{ProbeLine});  // the window's probe, and nothing of ours
+        window->kill();
+        window->waitForFinished();
+    }
+
+    // The command line holds the receiver while it learns: neither the window nor a second
+    // command line may talk to it meanwhile.
+    void commandLineHoldsTheReceiver()
+    {
+        std::unique_ptr<QProcess> learning = StartLearning({"learn", "3"});
+        QVERIFY(learning);
+        const int commands = rig_->simLogLength();
+
+        std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
+        QVERIFY(window->waitForFinished(PatienceMs));
+        QCOMPARE(window->exitCode(), WindowSecondCopy);
+        QCOMPARE(QString::fromUtf8(ReadFile(rig_->file("window.prompts"))),
+                 QString("message icon=0 text=程序已经启动，不能再次加载！\n"));
+
+        const Finished second = rig_->Run({"show", "1"});
+        QCOMPARE(second.exitCode, ReceiverInUse);
+        QVERIFY2(second.err.contains("另一个 starbridge-cli 正在使用接收器（进程 " +
+                                     QString::number(learning->processId()) + "）"),
+                 qPrintable(second.err));
+        QCOMPARE(rig_->simLogLength(), commands);  // neither wrote a thing
+
+        QCOMPARE(rig_->runtime().Run({"press", "1", "2"}).exitCode, 0);
+        QCOMPARE(Collect(*learning).exitCode, Done);
+        QCOMPARE(rig_->Run({"show", "1"}).exitCode, Done);  // and the lock went with it
+    }
+};
+
+QTEST_GUILESS_MAIN(CliWaitsTest)
+#include "tst_cli_waits.moc"
