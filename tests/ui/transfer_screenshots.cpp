@@ -1,26 +1,29 @@
-// Runs a settings import and an all-modes import against the emulated receiver in a real window
-// and, at the moment each strip is half full, takes a picture of the screen: the window, and the
-// group whose strip is filling. For a person to look at; not a test.
+// Runs a settings import and an all-modes import in the main window against the emulated
+// receiver and, while each transfer keeps the window painted and its strip is half full, takes a
+// picture of the screen: the whole window, and the group whose strip is filling. For a person to
+// look at; not a test.
 //
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb transfer_screenshots docs/transfer
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTranslator>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "support/emulated_port.h"
-#include "ui/chinese_desktop.h"
 #include "support/scripted_prompts.h"
+#include "ui/application_icon.h"
 #include "ui/blocked_wait.h"
-#include "ui/mode_data_group.h"
+#include "ui/chinese_desktop.h"
+#include "ui/form1.h"
 #include "ui/progress_strip.h"
-#include "ui/settings_files_group.h"
-#include "ui/twips.h"
-#include "ui/window_style.h"
+#include "ui/remote_choice.h"
 
 using namespace starbridge;
 
@@ -34,7 +37,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The picture the screen shows of `window`, and of `group` cut from it.
+// What the screen shows of `window`, and of `group` cut from it.
 bool Shoot(QWidget& window, QWidget& group, const QDir& folder, const QString& name)
 {
     const QPixmap screen = window.screen()->grabWindow(window.winId());
@@ -50,11 +53,35 @@ bool Shoot(QWidget& window, QWidget& group, const QDir& folder, const QString& n
     return saved;
 }
 
+// Clicks `button` and, from inside the transfer's painted waits, takes the picture once the
+// strip in `group` is half full. False when no picture was taken.
+bool ShootDuringTransfer(ui::Form1& window, const char* button, const char* group, const char* strip,
+                         const QDir& folder, const QString& name)
+{
+    auto* area = window.findChild<QWidget*>(QString::fromLatin1(group));
+    auto* cells = static_cast<ui::ProgressStrip*>(window.findChild<QWidget*>(QString::fromLatin1(strip)));
+    bool shot = false;
+    bool saved = false;
+    // Timers run in the painted waits, as everything but the user's input does.
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!shot && cells->litCells() == HalfOfTheCells) {
+            shot = true;
+            saved = Shoot(window, *area, folder, name);
+        }
+    });
+    watch.start();
+    window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    return shot && saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
     ui::SpeakChinese(app, translator);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -69,52 +96,18 @@ int main(int argc, char** argv)
     test::EmulatedPort port;
     test::ScriptedPrompts prompts;
     prompts.fileNames = {codes, modes};
-    ui::OperationGuard guard;
-    ui::KeySelectionState selection;
-    transfer::LastPercentage last;
     ui::BlockedWait wait;
-
-    // The window's size and colour, with the two groups where the main window has them.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("澄羽电脑遥控器 - 让娱乐变得更简单！"));
-    window.resize(ui::Px(15315), ui::Px(9735));
-    ui::Paint(window, ui::WindowColour);
-
-    QWidget* filling = nullptr;
-    ui::ProgressStrip* strip = nullptr;
-    QString name;
-    bool saved = true;
-    ui::WindowContext context{port, prompts, guard, selection, [] {},
-                              [&] {
-                                  window.repaint();
-                                  wait.Pump();
-                                  if (strip && strip->litCells() == HalfOfTheCells) {
-                                      saved = Shoot(window, *filling, folder, name) && saved;
-                                      strip = nullptr;  // one picture a transfer
-                                  }
-                              },
-                              [](const QString&) {}, [] {}, [] { return ui::ModeSelection{true}; }};
-    ui::SettingsFilesGroup settings(context, last, &window);
-    ui::ModeDataGroup modeData(context, last, &window);
-    // FRAME2 lies at 120, 7080 inside the custom remote's group at 4200, 120.
-    settings.move(ui::Px(4200 + 120), ui::Px(120 + 7080));
-    modeData.move(ui::Px(11280), ui::Px(240));
-
+    ui::Form1 window(port, prompts, wait);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // The settings-file group lives on the custom remote's panel.
+    auto* models = window.findChild<QComboBox*>(QStringLiteral("Combo10"));
+    models->setCurrentIndex(ui::CustomRemote);
+    emit models->activated(ui::CustomRemote);
     QTest::qWait(200);
 
-    filling = &settings;
-    strip = &settings.strip();
-    name = QStringLiteral("strip-a-half");
-    settings.importSettings();
-    saved = saved && strip == nullptr;
-
-    filling = &modeData;
-    strip = &modeData.strip();
-    name = QStringLiteral("strip-b-half");
-    modeData.importData();
-    saved = saved && strip == nullptr;
+    bool saved = ShootDuringTransfer(window, "Command11", "FRAME2", "Text2", folder, "strip-a-half");
+    saved = ShootDuringTransfer(window, "Command4", "Frame1(0)", "Text3", folder, "strip-b-half") && saved;
     return saved ? 0 : 1;
 }
