@@ -9,20 +9,12 @@ namespace starbridge::cli {
 
 namespace {
 
-// Names of the programs that take the lock, as they give them to the toolkit.
-constexpr const char* WindowProgram = "starbridge";
-constexpr const char* CliProgram = "starbridge-cli";
-
 std::string InUseText(const std::optional<link::SingleInstance::Holder>& holder)
 {
-    if (holder && holder->program == WindowProgram)
-        return "星桥助手窗口正在使用接收器（进程 " + std::to_string(holder->processId) +
-               "）。为了不让两个程序的命令交错，starbridge-cli 没有发送任何命令；请先关闭窗口再试。";
-    if (holder && holder->program == CliProgram)
-        return "另一个 starbridge-cli 正在使用接收器（进程 " + std::to_string(holder->processId) +
-               "）。为了不让两个程序的命令交错，这一个没有发送任何命令；请等它结束后再试。";
-    return "另一个程序正在使用接收器（星桥助手窗口或另一个 starbridge-cli）。为了不让两个程序的命令交错，"
-           "starbridge-cli 没有发送任何命令；请等它结束后再试。";
+    std::string holderText = holder ? messages::ReceiverHolderText(holder->program, holder->processId) : std::string();
+    if (holderText.empty())
+        holderText = "另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器。";
+    return holderText + "为了不让两个程序的命令交错，这个 starbridge-cli 没有发送任何命令；请等它结束后再试。";
 }
 
 }  // namespace

@@ -24,4 +24,14 @@ std::string PermissionAdvice(const std::string& devicePath)
            "然后重新插拔接收器。";
 }
 
+std::string ReceiverHolderText(const std::string& program, long long processId)
+{
+    const std::string process = "（进程 " + std::to_string(processId) + "）";
+    if (program == "starbridge")
+        return "星桥助手窗口" + process + "正在使用接收器。";
+    if (program == "starbridge-cli")
+        return "starbridge-cli" + process + "正在使用接收器。";
+    return {};
+}
+
 }  // namespace starbridge::messages

@@ -23,4 +23,9 @@ EndingMessage WordEnding(const link::Ending& ending);
 // user may not open it.
 std::string PermissionAdvice(const std::string& devicePath);
 
+// Which program holds the receiver, for a program refused meanwhile: the window or
+// starbridge-cli, by the name it gave its lock, with its process ID. Empty for a name it does
+// not know.
+std::string ReceiverHolderText(const std::string& program, long long processId);
+
 }  // namespace starbridge::messages

@@ -103,7 +103,7 @@ private slots:
 
         const Finished refused = rig_->Run({"show", "1"});
         QCOMPARE(refused.exitCode, ReceiverInUse);
-        QVERIFY2(refused.err.contains("星桥助手窗口正在使用接收器（进程 " + QString::number(window->processId()) + "）"),
+        QVERIFY2(refused.err.contains("星桥助手窗口（进程 " + QString::number(window->processId()) + "）正在使用接收器。"),
                  qPrintable(refused.err));
         QVERIFY(refused.out.isEmpty());
         QCOMPARE(rig_->simLog(), QStringList{ProbeLine});  // the window's probe, and nothing of ours
@@ -127,8 +127,8 @@ private slots:
 
         const Finished second = rig_->Run({"show", "1"});
         QCOMPARE(second.exitCode, ReceiverInUse);
-        QVERIFY2(second.err.contains("另一个 starbridge-cli 正在使用接收器（进程 " +
-                                     QString::number(learning->processId()) + "）"),
+        QVERIFY2(second.err.contains("starbridge-cli（进程 " + QString::number(learning->processId()) +
+                                     "）正在使用接收器。"),
                  qPrintable(second.err));
         QCOMPARE(rig_->simLogLength(), commands);  // neither wrote a thing
 

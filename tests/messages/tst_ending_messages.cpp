@@ -41,6 +41,15 @@ private slots:
             QVERIFY(words.contains(QStringLiteral("70-starbridge.rules")));
         }
     }
+
+    void holderIsNamed()
+    {
+        QCOMPARE(QString::fromStdString(messages::ReceiverHolderText("starbridge", 1234)),
+                 QStringLiteral("星桥助手窗口（进程 1234）正在使用接收器。"));
+        QCOMPARE(QString::fromStdString(messages::ReceiverHolderText("starbridge-cli", 77)),
+                 QStringLiteral("starbridge-cli（进程 77）正在使用接收器。"));
+        QVERIFY(messages::ReceiverHolderText("other", 1).empty());
+    }
 };
 
 QTEST_APPLESS_MAIN(EndingMessagesTest)
