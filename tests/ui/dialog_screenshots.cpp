@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "screenshot_files.h"
 #include "support/emulated_port.h"
 #include "ui/chinese_desktop.h"
 #include "support/scripted_prompts.h"
@@ -28,10 +29,7 @@ namespace {
 
 bool Save(QWidget& widget, const QDir& folder, const QString& name)
 {
-    const QString file = folder.filePath(name + QStringLiteral(".png"));
-    const bool saved = widget.grab().save(file);
-    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
-    return saved;
+    return test::SavePicture(widget.grab(), folder, name);
 }
 
 // The dialog, and for a dialog with a list the list opened, as the user sees it when choosing.
@@ -59,9 +57,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTranslator translator;
     ui::SpeakChinese(app, translator);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    if (!folder.exists() && !QDir().mkpath(folder.path()))
+    const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
+    if (!pictures)
         return 1;
+    const QDir& folder = *pictures;
 
     test::EmulatedPort port;
     test::ScriptedPrompts prompts;

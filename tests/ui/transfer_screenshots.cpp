@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-#include <cstdio>
 
+#include "screenshot_files.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
@@ -43,13 +43,8 @@ bool Shoot(QWidget& window, QWidget& group, const QDir& folder, const QString& n
     const QPixmap screen = window.screen()->grabWindow(window.winId());
     const QRect groupArea(group.mapTo(&window, QPoint(0, 0)), group.size());
     bool saved = true;
-    for (const auto& [file, picture] : {std::pair{name + "-window.png", screen},
-                                        std::pair{name + ".png", screen.copy(groupArea)}}) {
-        const QString path = folder.filePath(file);
-        const bool ok = !picture.isNull() && picture.save(path);
-        std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(path));
-        saved = saved && ok;
-    }
+    for (const auto& [file, picture] : {std::pair{name + "-window", screen}, std::pair{name, screen.copy(groupArea)}})
+        saved = test::SavePicture(picture, folder, file) && saved;
     return saved;
 }
 
@@ -84,10 +79,11 @@ int main(int argc, char** argv)
     app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
     ui::SpeakChinese(app, translator);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
     QTemporaryDir files;
-    if ((!folder.exists() && !QDir().mkpath(folder.path())) || !files.isValid())
+    if (!pictures || !files.isValid())
         return 1;
+    const QDir& folder = *pictures;
     const QString codes = files.filePath("codes.bin");
     const QString modes = files.filePath("modes.bin");
     if (!WriteFile(codes, QByteArray(128, '\x21')) || !WriteFile(modes, QByteArray(7938, '\x42')))

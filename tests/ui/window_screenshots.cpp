@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QTest>
 #include <QTranslator>
-#include <cstdio>
 
 #include "protocol/memory_map.h"
+#include "screenshot_files.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
@@ -27,10 +27,7 @@ namespace {
 bool Save(QWidget& window, const QDir& folder, const QString& name)
 {
     QTest::qWait(200);
-    const QString file = folder.filePath(name + QStringLiteral(".png"));
-    const bool saved = window.grab().save(file);
-    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(file));
-    return saved;
+    return test::SavePicture(window.grab(), folder, name);
 }
 
 // A key worth looking at: a learned code and a function of a different kind in each mode.
@@ -59,9 +56,10 @@ int main(int argc, char** argv)
     app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
     ui::SpeakChinese(app, translator);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    if (!folder.exists() && !QDir().mkpath(folder.path()))
+    const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
+    if (!pictures)
         return 1;
+    const QDir& folder = *pictures;
 
     test::EmulatedPort port;
     test::ScriptedPrompts prompts;
