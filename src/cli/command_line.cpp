@@ -9,7 +9,7 @@ namespace {
 // "--name=value", "--name value", "-y", and "--" before operands that begin with a dash.
 class Reader {
 public:
-    Reader(const CommandSpec& command, Invocation& into) : command_(command), into_(into) {}
+    Reader(const CommandRow& command, Invocation& into) : command_(command), into_(into) {}
 
     // Takes the option at `arguments[i]`, and its value; moves `i` past what it took.
     std::optional<UsageError> Option(const std::vector<std::string>& arguments, std::size_t& i)
@@ -19,7 +19,7 @@ public:
         const std::size_t equals = word.find('=');
         const std::string name = isLong ? word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2)
                                         : std::string();
-        const OptionSpec* option = isLong ? FindOption(name) : (word.size() == 2 ? FindShortOption(word[1]) : nullptr);
+        const OptionRow* option = isLong ? FindOption(name) : (word.size() == 2 ? FindShortOption(word[1]) : nullptr);
         if (!option)
             return Fail("没有选项“" + word + "”");
         const std::string shown = "--" + std::string(option->name);
@@ -46,7 +46,7 @@ public:
 private:
     UsageError Fail(std::string message) const { return {std::move(message), std::string(command_.name)}; }
 
-    const CommandSpec& command_;
+    const CommandRow& command_;
     Invocation& into_;
 };
 
@@ -54,7 +54,7 @@ bool LooksLikeOption(const std::string& word) { return word.size() > 1 && word[0
 
 std::string Count(int n) { return std::to_string(n); }
 
-std::optional<UsageError> CheckOperandCount(const CommandSpec& command, const Invocation& invocation)
+std::optional<UsageError> CheckOperandCount(const CommandRow& command, const Invocation& invocation)
 {
     const int given = static_cast<int>(invocation.operands.size());
     const std::string name(command.name);
@@ -89,7 +89,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         return ShowVersion{};
     if (LooksLikeOption(first))
         return UsageError{"命令应写在选项之前，“" + first + "”不是命令", {}};
-    const CommandSpec* command = FindCommand(first);
+    const CommandRow* command = FindCommand(first);
     if (!command)
         return UsageError{"没有命令“" + first + "”", {}};
 

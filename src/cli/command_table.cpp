@@ -8,7 +8,7 @@ namespace starbridge::cli {
 namespace {
 
 // clang-format off
-constexpr auto OptionTable = std::to_array<OptionSpec>({
+constexpr auto OptionTable = std::to_array<OptionRow>({
     {"help",    'h', "",     "显示帮助"},
     {"json",    0,   "",     "以稳定的 JSON 格式输出，供脚本读取"},
     {"yes",     'y', "",     "不询问：直接清除，或覆盖已有的文件"},
@@ -18,7 +18,7 @@ constexpr auto OptionTable = std::to_array<OptionSpec>({
     {"verify",  0,   "",     "导入后读回接收器，列出与文件不同的每一个地址"},
 });
 
-constexpr auto CommandTable = std::to_array<CommandSpec>({
+constexpr auto CommandTable = std::to_array<CommandRow>({
     {"list", "[--json]",
      "列出找到的接收器接口，以及能否打开",
      "列出程序能找到的每一个接收器接口：真实的 USB 接收器和 starbridge-sim 提供的虚拟接收器，\n"
@@ -127,7 +127,7 @@ constexpr std::string_view ProgramOutro =
     "  5    没有完成：学到的码已被使用、等待按键超时，或没有确认\n"
     "  130  被 Ctrl-C 中断\n";
 
-std::string OptionLine(const OptionSpec& option)
+std::string OptionLine(const OptionRow& option)
 {
     std::string line = "  ";
     line += option.shortName ? std::string("-") + option.shortName + ", " : std::string("    ");
@@ -152,27 +152,27 @@ void ForEachOptionName(std::string_view names, Visit visit)
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return CommandTable; }
+std::span<const CommandRow> Commands() { return CommandTable; }
 
-const CommandSpec* FindCommand(std::string_view name)
+const CommandRow* FindCommand(std::string_view name)
 {
-    const auto found = std::ranges::find(CommandTable, name, &CommandSpec::name);
+    const auto found = std::ranges::find(CommandTable, name, &CommandRow::name);
     return found == CommandTable.end() ? nullptr : &*found;
 }
 
-const OptionSpec* FindOption(std::string_view longName)
+const OptionRow* FindOption(std::string_view longName)
 {
-    const auto found = std::ranges::find(OptionTable, longName, &OptionSpec::name);
+    const auto found = std::ranges::find(OptionTable, longName, &OptionRow::name);
     return found == OptionTable.end() ? nullptr : &*found;
 }
 
-const OptionSpec* FindShortOption(char shortName)
+const OptionRow* FindShortOption(char shortName)
 {
-    const auto found = std::ranges::find(OptionTable, shortName, &OptionSpec::shortName);
+    const auto found = std::ranges::find(OptionTable, shortName, &OptionRow::shortName);
     return shortName == 0 || found == OptionTable.end() ? nullptr : &*found;
 }
 
-bool TakesOption(const CommandSpec& command, std::string_view option)
+bool TakesOption(const CommandRow& command, std::string_view option)
 {
     if (option == "help")
         return true;
@@ -184,7 +184,7 @@ bool TakesOption(const CommandSpec& command, std::string_view option)
 std::string ProgramHelp()
 {
     std::string text(ProgramIntro);
-    for (const CommandSpec& command : CommandTable) {
+    for (const CommandRow& command : CommandTable) {
         std::string line = "  " + std::string(command.name);
         line.resize(std::max<std::size_t>(line.size() + 2, 16), ' ');
         text += line + std::string(command.summary) + "\n";
@@ -192,7 +192,7 @@ std::string ProgramHelp()
     return text + std::string(ProgramOutro);
 }
 
-std::string CommandHelp(const CommandSpec& command)
+std::string CommandHelp(const CommandRow& command)
 {
     std::string text = "用法：starbridge-cli " + std::string(command.name) + " " + std::string(command.usage) + "\n\n" +
                        std::string(command.summary) + "。\n";

@@ -7,14 +7,14 @@
 
 namespace starbridge::cli {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;       // long name, without the dashes
     char shortName;              // 0: none
     std::string_view valueName;  // empty: a switch
     std::string_view help;
 };
 
-struct CommandSpec {
+struct CommandRow {
     std::string_view name;
     std::string_view usage;    // operands and options after the command's name
     std::string_view summary;  // one line for the program's help
@@ -24,14 +24,14 @@ struct CommandSpec {
     int mostOperands;  // -1: no limit
 };
 
-std::span<const CommandSpec> Commands();
-const CommandSpec* FindCommand(std::string_view name);
-const OptionSpec* FindOption(std::string_view longName);
-const OptionSpec* FindShortOption(char shortName);
-bool TakesOption(const CommandSpec& command, std::string_view option);
+std::span<const CommandRow> Commands();
+const CommandRow* FindCommand(std::string_view name);
+const OptionRow* FindOption(std::string_view longName);
+const OptionRow* FindShortOption(char shortName);
+bool TakesOption(const CommandRow& command, std::string_view option);
 
 std::string ProgramHelp();
-std::string CommandHelp(const CommandSpec& command);
+std::string CommandHelp(const CommandRow& command);
 std::string VersionText();
 
 }  // namespace starbridge::cli
