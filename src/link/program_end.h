@@ -33,12 +33,19 @@ struct TransferFailure {
     std::string error;                   // the platform's words; may be empty
 };
 
+// The program that holds the receiver: "starbridge" for the window, or "starbridge-cli".
+struct LockHolder {
+    std::string program;
+    long long processId = 0;
+};
+
 struct Ending {
     EndReason reason = EndReason::ReceiverNotFound;
     // The receiver interface concerned: the one that may not be opened (ReceiverNoAccess) or the
     // one that fell silent (ReceiverSilent); empty otherwise.
     std::string path;
     std::optional<TransferFailure> transfer;  // ReceiverSilent only
+    std::optional<LockHolder> holder;         // SecondCopy only, when the lock tells
 };
 
 // One line for the debug log, e.g. "receiver /dev/hidraw3 silent: read failed (No such device)".

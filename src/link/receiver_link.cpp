@@ -31,8 +31,8 @@ void ReceiverLink::FindTheHid()
     }
 
     if (!deniedPath.empty())
-        EndProgram(end_, {EndReason::ReceiverNoAccess, deniedPath, std::nullopt});
-    EndProgram(end_, {EndReason::ReceiverNotFound, {}, std::nullopt});
+        EndProgram(end_, {EndReason::ReceiverNoAccess, deniedPath, std::nullopt, std::nullopt});
+    EndProgram(end_, {EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
 }
 
 void ReceiverLink::ReadCapabilities()

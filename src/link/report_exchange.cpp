@@ -43,14 +43,14 @@ void ReportExchange::ExchangeAwaitingKey()
 HidChannel& ReportExchange::Channel()
 {
     if (!link_.channel())
-        EndProgram(link_.endProgram(), {EndReason::ReceiverNotFound, {}, std::nullopt});
+        EndProgram(link_.endProgram(), {EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
     return *link_.channel();
 }
 
 void ReportExchange::EndOnFailedTransfer(TransferStep step, IoStatus status)
 {
     TransferFailure failure{step, status, status == IoStatus::Failed ? Channel().ErrorText() : std::string()};
-    EndProgram(link_.endProgram(), {EndReason::ReceiverSilent, link_.path(), std::move(failure)});
+    EndProgram(link_.endProgram(), {EndReason::ReceiverSilent, link_.path(), std::move(failure), std::nullopt});
 }
 
 void ReportExchange::DropStaleInput(HidChannel& channel)

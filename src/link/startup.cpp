@@ -7,8 +7,12 @@ namespace starbridge::link {
 void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance)
 {
     link.FindTheHid();
-    if (!instance.TryAcquire())
-        EndProgram(link.endProgram(), {EndReason::SecondCopy, {}, std::nullopt});
+    if (!instance.TryAcquire()) {
+        Ending ending{EndReason::SecondCopy, {}, std::nullopt, std::nullopt};
+        if (const std::optional<SingleInstance::Holder> holder = instance.holder())
+            ending.holder = LockHolder{holder->program, holder->processId};
+        EndProgram(link.endProgram(), ending);
+    }
     // The probe: the one command a second copy would have sent. Its reply is not used.
     link.ReadCapabilities();
     request::ProbeRead(exchange.commandReport());  // 05 FE 00 00 00 00 01 00: one byte at address 0

@@ -6,6 +6,10 @@ EndingMessage WordEnding(const link::Ending& ending)
 {
     switch (ending.reason) {
     case link::EndReason::SecondCopy:
+        // Another window needs no more words; the command-line program is named, since the
+        // user may not know it runs.
+        if (ending.holder && ending.holder->program == "starbridge-cli")
+            return {SecondCopyText, ReceiverHolderText(ending.holder->program, ending.holder->processId)};
         return {SecondCopyText, {}};
     case link::EndReason::ReceiverNoAccess:
         return {ReceiverMissingText, PermissionAdvice(ending.path)};

@@ -122,8 +122,10 @@ private slots:
         std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
         QVERIFY(window->waitForFinished(PatienceMs));
         QCOMPARE(window->exitCode(), WindowSecondCopy);
+        // The window's own message, and a line that names the program holding the receiver.
         QCOMPARE(QString::fromUtf8(ReadFile(rig_->file("window.prompts"))),
-                 QString("message icon=0 text=程序已经启动，不能再次加载！\n"));
+                 QString("message icon=0 text=程序已经启动，不能再次加载！ detail=starbridge-cli（进程 %1）正在使用接收器。\n")
+                     .arg(learning->processId()));
 
         const Finished second = rig_->Run({"show", "1"});
         QCOMPARE(second.exitCode, ReceiverInUse);

@@ -31,7 +31,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, advice);
         const messages::EndingMessage message =
-            messages::WordEnding({EndReason(reason), path.toStdString(), std::nullopt});
+            messages::WordEnding({EndReason(reason), path.toStdString(), std::nullopt, std::nullopt});
         QCOMPARE(QString::fromStdString(message.text), text);
         QCOMPARE(!message.advice.empty(), advice);
         if (advice) {
@@ -40,6 +40,20 @@ private slots:
             QVERIFY(words.contains(path));
             QVERIFY(words.contains(QStringLiteral("70-starbridge.rules")));
         }
+    }
+
+    // A second window is refused with the message alone; the command-line program is named,
+    // since the user may not know it runs.
+    void secondCopyNamesTheCommandLine()
+    {
+        const auto worded = [](const char* program) {
+            return messages::WordEnding({EndReason::SecondCopy, {}, std::nullopt, link::LockHolder{program, 77}});
+        };
+        QCOMPARE(QString::fromStdString(worded("starbridge").text), QStringLiteral("程序已经启动，不能再次加载！"));
+        QVERIFY(worded("starbridge").advice.empty());
+        QCOMPARE(QString::fromStdString(worded("starbridge-cli").text), QStringLiteral("程序已经启动，不能再次加载！"));
+        QCOMPARE(QString::fromStdString(worded("starbridge-cli").advice),
+                 QStringLiteral("starbridge-cli（进程 77）正在使用接收器。"));
     }
 
     void holderIsNamed()
