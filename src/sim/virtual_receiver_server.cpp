@@ -1,6 +1,7 @@
 #include "virtual_receiver_server.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,15 +19,17 @@ CommandLog OpenLog(const std::string& path)
     return path.empty() ? CommandLog() : CommandLog(path);
 }
 
-// Rounded up, so that the loop does not wake just before a deadline and spin until it.
-int PollTimeoutMs(std::optional<Clock::time_point> deadline, Clock::time_point now)
+// The wait until the next reply falls due, to the nanosecond: a reply delay of a few
+// milliseconds is what a real receiver's USB polling costs, and whole milliseconds would add up
+// to a tenth of it again. Null: no reply is due.
+std::optional<timespec> WaitUntil(std::optional<Clock::time_point> deadline, Clock::time_point now)
 {
     if (!deadline)
-        return -1;
-    if (*deadline <= now)
-        return 0;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now).count();
-    return static_cast<int>(std::min<long long>(left, 60 * 1000));
+        return std::nullopt;
+    const auto left = std::max(std::chrono::nanoseconds(0),
+                               std::chrono::ceil<std::chrono::nanoseconds>(*deadline - now));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    return timespec{static_cast<time_t>(seconds.count()), static_cast<long>((left - seconds).count())};
 }
 
 bool Readable(const pollfd& entry)
@@ -56,6 +59,9 @@ VirtualReceiverServer::VirtualReceiverServer(const ServerSettings& settings, con
 
 void VirtualReceiverServer::Run(int stopFd)
 {
+    // Wake on time: the kernel otherwise lets a timer run up to 50 µs late, which a 2 ms reply
+    // delay repeated over thousands of exchanges turns into a receiver slower than it should be.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     for (;;) {
         // Fixed entries first, then one per connection and per waiting press, in map order.
         std::vector<pollfd> waits{{stopFd, POLLIN, 0},
@@ -66,8 +72,8 @@ void VirtualReceiverServer::Run(int stopFd)
         for (const auto& [id, fd] : pressers_)
             waits.push_back({fd.get(), POLLIN, 0});
 
-        const int timeout = PollTimeoutMs(receiver_.NextDeadline(), Clock::now());
-        if (::poll(waits.data(), waits.size(), timeout) < 0 && errno != EINTR)
+        const std::optional<timespec> timeout = WaitUntil(receiver_.NextDeadline(), Clock::now());
+        if (::ppoll(waits.data(), waits.size(), timeout ? &*timeout : nullptr, nullptr) < 0 && errno != EINTR)
             throw SimError(SystemErrorText("cannot wait for the program", errno));
         const Clock::time_point now = Clock::now();
         if (Readable(waits[0]))
