@@ -133,8 +133,10 @@ std::string OptionLine(const OptionRow& option)
     line += option.shortName ? std::string("-") + option.shortName + ", " : std::string("    ");
     line += "--";
     line += option.name;
-    if (!option.valueName.empty())
-        line += " " + std::string(option.valueName);
+    if (!option.valueName.empty()) {
+        line += ' ';
+        line += option.valueName;
+    }
     // Option names and value names are ASCII, so their width is their length.
     line.resize(std::max<std::size_t>(line.size() + 2, 24), ' ');
     return line + std::string(option.help) + "\n";
@@ -194,11 +196,15 @@ std::string ProgramHelp()
 
 std::string CommandHelp(const CommandRow& command)
 {
-    std::string text = "用法：starbridge-cli " + std::string(command.name) + " " + std::string(command.usage) + "\n\n" +
-                       std::string(command.summary) + "。\n";
+    // Appended piece by piece: g++ 12 at -O3 takes a literal prepended to a temporary string
+    // for an overlapping copy and would fail the build.
+    std::string text = "用法：starbridge-cli ";
+    text.append(command.name).append(" ").append(command.usage).append("\n\n");
+    text.append(command.summary).append("。\n");
     if (!command.details.empty())
-        text += "\n" + std::string(command.details) + "\n";
-    text += "\n选项：\n" + OptionLine(*FindOption("help"));
+        text.append("\n").append(command.details).append("\n");
+    text += "\n选项：\n";
+    text += OptionLine(*FindOption("help"));
     ForEachOptionName(command.options, [&](std::string_view name) { text += OptionLine(*FindOption(name)); });
     return text;
 }
