@@ -23,17 +23,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-Finished Collect(QProcess& process)
-{
-    Finished finished;
-    if (!process.waitForFinished(PatienceMs))
-        process.kill();
-    process.waitForFinished();
-    finished.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    finished.out = QString::fromUtf8(process.readAllStandardOutput());
-    finished.err = QString::fromUtf8(process.readAllStandardError());
-    return finished;
-}
+Finished Collect(QProcess& process) { return simtest::Collect(process, std::chrono::milliseconds(PatienceMs)); }
 
 CliRig::CliRig() = default;
 

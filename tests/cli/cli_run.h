@@ -13,11 +13,7 @@
 
 namespace starbridge::clitest {
 
-struct Finished {
-    int exitCode = -1;  // -1 when it did not end by itself
-    QString out;
-    QString err;
-};
+using Finished = simtest::FinishedProcess;
 
 class CliRig {
 public:

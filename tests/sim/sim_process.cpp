@@ -27,19 +27,24 @@ QProcessEnvironment SimRuntime::Environment() const
     return env;
 }
 
-SimRuntime::Finished SimRuntime::Run(const QStringList& arguments) const
+FinishedProcess Collect(QProcess& process, std::chrono::milliseconds patience)
 {
-    QProcess process;
-    process.setProcessEnvironment(Environment());
-    process.start(STARBRIDGE_SIM, arguments);
-    Finished finished;
-    if (!process.waitForFinished(static_cast<int>(3 * Patience.count())))
+    FinishedProcess finished;
+    if (!process.waitForFinished(static_cast<int>(patience.count())))
         process.kill();
     process.waitForFinished();
     finished.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     finished.out = QString::fromUtf8(process.readAllStandardOutput());
     finished.err = QString::fromUtf8(process.readAllStandardError());
     return finished;
+}
+
+SimRuntime::Finished SimRuntime::Run(const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(STARBRIDGE_SIM, arguments);
+    return Collect(process, 3 * Patience);
 }
 
 ServingSim::ServingSim(const SimRuntime& runtime, const QStringList& arguments, const QString& socketFile)

@@ -19,6 +19,16 @@ inline constexpr std::chrono::milliseconds Patience{10000};
 // How long a reply that must not come is waited for.
 inline constexpr std::chrono::milliseconds Silence{500};
 
+// What a program that ran to its end said, and how it ended.
+struct FinishedProcess {
+    int exitCode = -1;  // -1 when it did not end by itself
+    QString out;
+    QString err;
+};
+
+// Waits up to `patience` for `process` to end (then kills it) and collects what it said.
+FinishedProcess Collect(QProcess& process, std::chrono::milliseconds patience);
+
 class SimRuntime {
 public:
     SimRuntime();
@@ -34,11 +44,7 @@ public:
     }
 
     // Runs starbridge-sim to its end (help, bad arguments, press, refusals).
-    struct Finished {
-        int exitCode = -1;
-        QString out;
-        QString err;
-    };
+    using Finished = FinishedProcess;
     Finished Run(const QStringList& arguments) const;
 
     QProcessEnvironment Environment() const;
