@@ -44,57 +44,47 @@ void RawSocketRoundTrip(benchmark::State& state)
 }
 BENCHMARK(RawSocketRoundTrip);
 
-void ExchangeRoundTrip(benchmark::State& state)
+// Runs `step` on the exchange once an iteration, over a virtual receiver listed after `decoys`
+// other interfaces.
+template <class Step>
+void OverSession(benchmark::State& state, int decoys, Step step)
 {
-    VirtualReceivers receivers(0);
+    VirtualReceivers receivers(decoys);
     std::optional<Session> s;
     if (!Answered(state, [&] { s.emplace(receivers); }))
         return;
-    for (auto _ : state) {
-        const bool answered = Answered(state, [&] {
-            request::ReadFunctionEntry(s->exchange.commandReport(), 5, 3);
-            s->exchange.Exchange();
-        });
-        if (!answered)
+    for (auto _ : state)
+        if (!Answered(state, [&] { step(s->exchange); }))
             break;
-        benchmark::DoNotOptimize(s->exchange.replyReport());
-    }
+}
+
+void ExchangeRoundTrip(benchmark::State& state)
+{
+    OverSession(state, 0, [](link::ReportExchange& exchange) {
+        request::ReadFunctionEntry(exchange.commandReport(), 5, 3);
+        exchange.Exchange();
+        benchmark::DoNotOptimize(exchange.replyReport());
+    });
 }
 BENCHMARK(ExchangeRoundTrip);
 
 void SendCommandAmongTenInterfaces(benchmark::State& state)
 {
-    VirtualReceivers receivers(9);
-    std::optional<Session> s;
-    if (!Answered(state, [&] { s.emplace(receivers); }))
-        return;
-    for (auto _ : state) {
-        const bool answered = Answered(state, [&] {
-            request::ReadFunctionEntry(s->exchange.commandReport(), 5, 3);
-            s->exchange.SendCommand();
-        });
-        if (!answered)
-            break;
-    }
+    OverSession(state, 9, [](link::ReportExchange& exchange) {
+        request::ReadFunctionEntry(exchange.commandReport(), 5, 3);
+        exchange.SendCommand();
+    });
 }
 BENCHMARK(SendCommandAmongTenInterfaces);
 
 void BulkRunOf3968Exchanges(benchmark::State& state)
 {
-    VirtualReceivers receivers(0);
-    std::optional<Session> s;
-    if (!Answered(state, [&] { s.emplace(receivers); }))
-        return;
-    for (auto _ : state) {
-        const bool answered = Answered(state, [&] {
-            for (int a = 64; a < 8000; a += 2) {
-                request::WriteBlock(s->exchange.commandReport(), a, 0xFF, 0xFF);
-                s->exchange.Exchange();
-            }
-        });
-        if (!answered)
-            break;
-    }
+    OverSession(state, 0, [](link::ReportExchange& exchange) {
+        for (int a = 64; a < 8000; a += 2) {
+            request::WriteBlock(exchange.commandReport(), a, 0xFF, 0xFF);
+            exchange.Exchange();
+        }
+    });
     state.SetItemsProcessed(state.iterations() * 3968);
 }
 BENCHMARK(BulkRunOf3968Exchanges)->Unit(benchmark::kMillisecond);
