@@ -6,14 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QTranslator>
 #include <QTest>
 #include <cstdio>
 #include <memory>
 
-#include "screenshot_files.h"
+#include "screenshot_support.h"
 #include "support/emulated_port.h"
-#include "ui/chinese_desktop.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
 #include "ui/form2.h"
@@ -54,9 +52,7 @@ bool Shoot(ui::AssignmentDialog& dialog, const QDir& folder, const QString& name
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTranslator translator;
-    ui::SpeakChinese(app, translator);
+    const test::PictureApplication application(argc, argv);
     const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
     if (!pictures)
         return 1;

@@ -13,14 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
-#include "screenshot_files.h"
+#include "screenshot_support.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
-#include "ui/application_icon.h"
 #include "ui/blocked_wait.h"
-#include "ui/chinese_desktop.h"
 #include "ui/form1.h"
 #include "ui/progress_strip.h"
 #include "ui/remote_choice.h"
@@ -75,10 +72,7 @@ bool ShootDuringTransfer(ui::Form1& window, const char* button, const char* grou
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setWindowIcon(ui::ApplicationIcon());
-    QTranslator translator;
-    ui::SpeakChinese(app, translator);
+    const test::PictureApplication application(argc, argv);
     const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
     QTemporaryDir files;
     if (!pictures || !files.isValid())

@@ -8,15 +8,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
-#include <QTranslator>
 
 #include "protocol/memory_map.h"
-#include "screenshot_files.h"
+#include "screenshot_support.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
-#include "ui/application_icon.h"
 #include "ui/blocked_wait.h"
-#include "ui/chinese_desktop.h"
 #include "ui/form1.h"
 #include "ui/remote_choice.h"
 
@@ -52,10 +49,7 @@ void Configure(sim::Memory& memory, KeyIndex k)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setWindowIcon(ui::ApplicationIcon());
-    QTranslator translator;
-    ui::SpeakChinese(app, translator);
+    const test::PictureApplication application(argc, argv);
     const std::optional<QDir> pictures = test::PictureFolder(argc, argv);
     if (!pictures)
         return 1;

@@ -1,12 +1,29 @@
-// Where the screenshot programs put their pictures for docs/, and how they save one.
+// What the screenshot programs for docs/ share: an application dressed as the program dresses
+// its own, where the pictures go, and how one is saved.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdio>
 #include <optional>
 
+#include "ui/application_icon.h"
+#include "ui/chinese_desktop.h"
+
 namespace starbridge::test {
+
+// The program's icon, its Chinese and its font.
+struct PictureApplication {
+    PictureApplication(int& argc, char** argv) : app(argc, argv)
+    {
+        app.setWindowIcon(ui::ApplicationIcon());
+        ui::SpeakChinese(app, translator);
+    }
+    QApplication app;
+    QTranslator translator;
+};
 
 // The folder named first on the command line (default: the current one), created when missing.
 inline std::optional<QDir> PictureFolder(int argc, char** argv)
