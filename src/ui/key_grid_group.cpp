@@ -37,10 +37,9 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     for (int n = 1; n <= KeyCount; ++n) {
         const int column = (n - 1) % GridColumns;
         const int row = (n - 1) / GridColumns;
-        QPushButton* key = AddButton(QString::number(n), "Command1",
+        QPushButton* key = AddButton(QString::number(n), QStringLiteral("Command1(%1)").arg(n),
                                      {GridLeft + GridColumnStep * column, GridTop + GridRowStep * row,
                                       KeyWidth, KeyHeight});
-        key->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         key->setAccessibleName(QStringLiteral("键%1").arg(n));
         connect(key, &QPushButton::clicked, this, [this, n] { emit keyClicked(n); });
         keys_[static_cast<std::size_t>(n - 1)] = key;
@@ -49,9 +48,9 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     status_->setObjectName(QStringLiteral("Label16"));
     setStatus(status_->text());
 
-    QPushButton* learn = AddButton(QStringLiteral("设定此按键"), "Command8", LearnTwips);
-    QPushButton* clear = AddButton(QStringLiteral("清除此按键"), "Command9", ClearTwips);
-    QPushButton* powerKey = AddButton(QStringLiteral("设定开机键"), "Command3", PowerKeyTwips);
+    QPushButton* learn = AddButton(QStringLiteral("设定此按键"), QStringLiteral("Command8"), LearnTwips);
+    QPushButton* clear = AddButton(QStringLiteral("清除此按键"), QStringLiteral("Command9"), ClearTwips);
+    QPushButton* powerKey = AddButton(QStringLiteral("设定开机键"), QStringLiteral("Command3"), PowerKeyTwips);
     connect(learn, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.LearnSelectedKey(); }); });
     connect(clear, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.ClearSelectedKey(); }); });
     connect(powerKey, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.LearnPowerKey(); }); });
@@ -61,10 +60,10 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     setPowerKeyStatus(powerKeyStatus_->text());
 }
 
-QPushButton* KeyGridGroup::AddButton(const QString& caption, const char* name, const TwipsRect& twips)
+QPushButton* KeyGridGroup::AddButton(const QString& caption, const QString& name, const TwipsRect& twips)
 {
     auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(name);
     button->setGeometry(PxRect(twips));
     return button;
 }

@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& caption, const char* name, const TwipsRect& twips);
+    QPushButton* AddButton(const QString& caption, const QString& name, const TwipsRect& twips);
 
     std::array<QPushButton*, KeyCount> keys_{};
     QLabel* status_;
