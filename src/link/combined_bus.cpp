@@ -23,4 +23,24 @@ OpenResult CombinedBus::Open(const HidInterface& which)
     return owner->second->Open(which);
 }
 
+std::optional<std::string> CombinedBus::ChangeToken()
+{
+    std::string all;
+    for (HidBus* bus : buses_) {
+        const std::optional<std::string> token = bus->ChangeToken();
+        if (!token)
+            return std::nullopt;
+        // No member's token holds a NUL, so one keeps them apart.
+        all += *token;
+        all += '\0';
+    }
+    return all;
+}
+
+bool CombinedBus::AccessGranted(const HidInterface& which)
+{
+    const auto owner = owner_.find(which.path);
+    return owner == owner_.end() || owner->second->AccessGranted(which);
+}
+
 }  // namespace starbridge::link

@@ -12,6 +12,9 @@ public:
     explicit CombinedBus(std::vector<HidBus*> buses) : buses_(std::move(buses)) {}
     std::vector<HidInterface> List() override;
     OpenResult Open(const HidInterface& which) override;
+    // The members' tokens in turn; none when any member cannot tell.
+    std::optional<std::string> ChangeToken() override;
+    bool AccessGranted(const HidInterface& which) override;
 
 private:
     std::vector<HidBus*> buses_;

@@ -5,6 +5,11 @@
 // - List() returns every interface present, in an order that is stable while nothing is plugged
 //   in or out. It opens no device.
 // - Open() returns a channel, or no channel and the reason; a failed open changes nothing.
+// - ChangeToken() is cheap and opens nothing. While it returns the same token, List() returns the
+//   same interfaces, and each of them is still the device it was: a device unplugged and plugged
+//   in again is a new device even under its old path. No token: the bus cannot tell.
+// - AccessGranted() tells whether this user's rights on an interface would now let an open
+//   through; true when the bus cannot tell.
 // - Write() sends exactly `size` bytes as one output report. Done when the device took it,
 //   TimedOut when it has not within `limit`, Failed on an error (device gone, I/O error).
 // - Read() receives one input report into `into` (at most `size` bytes; bytes the report does
@@ -17,6 +22,8 @@
 //   that remains, and a signal is never reported as Failed.
 // - ErrorText() gives the platform's words for the error of the last call that returned Failed;
 //   empty when it gave none. It is meant for a debug log, not for the user.
+// - HungUp() is true once the other side is known to be gone for good (a receiver program that
+//   ended); false when the channel cannot tell. It waits for nothing.
 // - A channel is used by one thread at a time; closing it (destroying it) cancels nothing that
 //   runs, since nothing runs on it when it is destroyed. A write that is still stuck in the
 //   platform when its channel goes keeps the device open until it returns, then closes it.
@@ -26,6 +33,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +58,7 @@ public:
     virtual IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) = 0;
     virtual IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) = 0;
     virtual std::string ErrorText() const = 0;
+    virtual bool HungUp() { return false; }
 };
 
 enum class OpenError { None, PermissionDenied, Other };
@@ -64,6 +73,8 @@ public:
     virtual ~HidBus() = default;
     virtual std::vector<HidInterface> List() = 0;
     virtual OpenResult Open(const HidInterface& which) = 0;
+    virtual std::optional<std::string> ChangeToken() { return std::nullopt; }
+    virtual bool AccessGranted(const HidInterface&) { return true; }
 };
 
 }  // namespace starbridge::link

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "folder_token.h"
 #include "report_descriptor.h"
 #include "write_worker.h"
 
@@ -152,6 +153,22 @@ std::vector<HidInterface> HidapiBus::List()
     }
     hid_free_enumeration(all);
     return found;
+}
+
+std::optional<std::string> HidapiBus::ChangeToken()
+{
+#ifdef __linux__
+    // Each hidraw node of a device the kernel registers gets a new entry in this folder, so a
+    // device plugged in again under an old node name still changes the token.
+    return FolderToken("/sys/class/hidraw");
+#else
+    return std::nullopt;
+#endif
+}
+
+bool HidapiBus::AccessGranted(const HidInterface& which)
+{
+    return ::access(which.path.c_str(), R_OK | W_OK) == 0;
 }
 
 OpenResult HidapiBus::Open(const HidInterface& which)

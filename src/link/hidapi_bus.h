@@ -12,6 +12,9 @@ public:
     // interface's report descriptor where the system exposes it.
     std::vector<HidInterface> List() override;
     OpenResult Open(const HidInterface& which) override;
+    // On Linux, hidapi lists exactly the hidraw class; its folder in sysfs tells the changes.
+    std::optional<std::string> ChangeToken() override;
+    bool AccessGranted(const HidInterface& which) override;
 };
 
 }  // namespace starbridge::link

@@ -18,6 +18,8 @@ public:
     ProductionBus& operator=(const ProductionBus&) = delete;
     std::vector<HidInterface> List() override { return combined_.List(); }
     OpenResult Open(const HidInterface& which) override { return combined_.Open(which); }
+    std::optional<std::string> ChangeToken() override { return combined_.ChangeToken(); }
+    bool AccessGranted(const HidInterface& which) override { return combined_.AccessGranted(which); }
 
 private:
     HidapiBus hidapi_;

@@ -8,9 +8,37 @@ ReceiverLink::ReceiverLink(HidBus& bus, EndProgramFn end) : bus_(bus), end_(std:
 
 void ReceiverLink::FindTheHid()
 {
+    if (!SameChoiceAsLastTime())
+        Discover();
+}
+
+// A discovery's choice depends on the interfaces listed, on which of them open, and on nothing
+// else. With the bus's token unchanged the listing is the same, device for device. Of the
+// receivers ahead of the chosen one, those refused for lack of rights are asked again here, and
+// a choice that passed one refused for any other reason is never kept. The chosen receiver
+// itself is still there (the token says so) unless its channel has hung up. So when all of this
+// holds, a new discovery would open the interface whose handle is already open.
+bool ReceiverLink::SameChoiceAsLastTime()
+{
+    if (!choice_ || !channel_)
+        return false;
+    const std::optional<std::string> token = bus_.ChangeToken();
+    if (!token || *token != choice_->busToken)
+        return false;
+    for (const HidInterface& denied : choice_->deniedBefore)
+        if (bus_.AccessGranted(denied))
+            return false;
+    return !channel_->HungUp();
+}
+
+void ReceiverLink::Discover()
+{
+    // Taken before the listing, so that a change during the listing shows at the next command.
+    std::optional<std::string> token = bus_.ChangeToken();
     const std::vector<HidInterface> present = bus_.List();
     const std::size_t scanned = std::min<std::size_t>(present.size(), InterfaceScanLimit);
-    std::string deniedPath;
+    std::vector<HidInterface> denied;
+    bool otherRefusal = false;
 
     for (std::size_t index = 0; index < scanned; ++index) {
         const HidInterface& candidate = present[index];
@@ -19,19 +47,27 @@ void ReceiverLink::FindTheHid()
             continue;
         OpenResult opened = bus_.Open(candidate);
         if (!opened.channel) {
-            if (opened.error == OpenError::PermissionDenied && deniedPath.empty())
-                deniedPath = candidate.path;
+            if (opened.error == OpenError::PermissionDenied)
+                denied.push_back(candidate);
+            else
+                otherRefusal = true;
             continue;
         }
         // The new handle is open before the old one goes: closing the only handle of a USB
         // HID device makes the next open pay the kernel's start-up delay.
         channel_ = std::move(opened.channel);
         found_ = candidate;
+        choice_.reset();
+        if (token && !otherRefusal)
+            choice_ = Choice{std::move(*token), std::move(denied)};
         return;
     }
 
-    if (!deniedPath.empty())
-        EndProgram(end_, {EndReason::ReceiverNoAccess, deniedPath, std::nullopt, std::nullopt});
+    // Nothing stays open that no receiver is behind.
+    channel_.reset();
+    choice_.reset();
+    if (!denied.empty())
+        EndProgram(end_, {EndReason::ReceiverNoAccess, denied.front().path, std::nullopt, std::nullopt});
     EndProgram(end_, {EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hid_bus.h"
 #include "program_end.h"
@@ -23,6 +25,10 @@ public:
     // opens. Lists and opens, but writes nothing. Returns only with the receiver open; when
     // there is none it ends the program. The handle of the previous discovery is released once
     // the new one is open.
+    //
+    // While the bus tells that nothing has changed since the last discovery, the handle it
+    // opened is kept and nothing is listed or opened: a new discovery would pick the same
+    // interface.
     void FindTheHid();
     // Takes the report lengths of the opened interface (at least 8 each).
     void ReadCapabilities();
@@ -37,12 +43,22 @@ public:
     const EndProgramFn& endProgram() const { return end_; }
 
 private:
+    // What the last discovery's choice rests on, beside the interfaces it listed.
+    struct Choice {
+        std::string busToken;                       // taken before the listing
+        std::vector<HidInterface> deniedBefore;     // receivers ahead of it this user could not open
+    };
+
+    bool SameChoiceAsLastTime();
+    void Discover();
+
     HidBus& bus_;
     EndProgramFn end_;
     std::unique_ptr<HidChannel> channel_;
     HidInterface found_;
     int inputLength_ = 0;
     int outputLength_ = 0;
+    std::optional<Choice> choice_;  // empty: the next FindTheHid discovers in full
 };
 
 }  // namespace starbridge::link

@@ -38,6 +38,12 @@ IoStatus SocketChannel::Await(short events, std::chrono::milliseconds limit)
     }
 }
 
+bool SocketChannel::HungUp()
+{
+    pollfd p{fd_, 0, 0};  // hang-up and error are reported whatever was asked for
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 IoStatus SocketChannel::Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit)
 {
     const IoStatus ready = Await(POLLOUT, limit);

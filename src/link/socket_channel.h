@@ -17,6 +17,7 @@ public:
     IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) override;
     IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) override;
     std::string ErrorText() const override { return error_; }
+    bool HungUp() override;
 
 private:
     IoStatus Await(short events, std::chrono::milliseconds limit);

@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "folder_token.h"
 #include "receiver_link.h"
 #include "socket_channel.h"
 
@@ -111,6 +112,21 @@ std::vector<HidInterface> VirtualReceiverBus::List()
         found.push_back({folder_ + "/" + name, id.vendorId, id.productId, MinReportLength, MinReportLength});
     }
     return found;
+}
+
+std::optional<std::string> VirtualReceiverBus::ChangeToken()
+{
+    // A receiver program binds a new socket for each run, so a restart under the same name
+    // changes the folder's token as a new device would.
+    if (!IsPrivateFolder(folder_))
+        return "not used";
+    return FolderToken(folder_);
+}
+
+bool VirtualReceiverBus::AccessGranted(const HidInterface& which)
+{
+    // Connecting to a socket takes write permission on it.
+    return ::access(which.path.c_str(), W_OK) == 0;
 }
 
 OpenResult VirtualReceiverBus::Open(const HidInterface& which)

@@ -33,6 +33,8 @@ public:
     explicit VirtualReceiverBus(std::string folder);
     std::vector<HidInterface> List() override;
     OpenResult Open(const HidInterface& which) override;
+    std::optional<std::string> ChangeToken() override;
+    bool AccessGranted(const HidInterface& which) override;
 
 private:
     std::string folder_;

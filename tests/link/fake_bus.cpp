@@ -20,7 +20,7 @@ public:
     {
         if (setup_.unplugAfterWrites >= 0 && writesHere_ >= setup_.unplugAfterWrites)
             unpluggedHere_ = true;
-        if (bus_.unplugged || unpluggedHere_)
+        if (Dead())
             return link::IoStatus::Failed;
         ++writesHere_;
         ++bus_.writes;
@@ -37,7 +37,7 @@ public:
     link::IoStatus Read(Byte* into, std::size_t size, milliseconds limit) override
     {
         const auto deadline = steady_clock::now() + limit;
-        if (bus_.unplugged)
+        if (Dead())
             return link::IoStatus::Failed;
         if (!bus_.strayInput.empty()) {
             pending_.push_front({steady_clock::time_point::min(), bus_.strayInput.front()});
@@ -59,9 +59,15 @@ public:
         return link::IoStatus::Done;
     }
 
-    std::string ErrorText() const override { return bus_.unplugged || unpluggedHere_ ? "No such device" : ""; }
+    std::string ErrorText() const override { return Dead() ? "No such device" : ""; }
+    bool HungUp() override { return bus_.HungUp(setup_.device); }
 
 private:
+    bool Dead() const
+    {
+        return bus_.unplugged || unpluggedHere_ || bus_.Gone(setup_.device) || bus_.HungUp(setup_.device);
+    }
+
     struct Pending {
         steady_clock::time_point readyAt;
         Report report;
@@ -76,16 +82,75 @@ private:
 
 }  // namespace
 
-FakeInterface& FakeBus::Add(std::uint16_t vendor, std::uint16_t product, int inputLength, int outputLength)
+FakeInterface FakeBus::Made(std::uint16_t vendor, std::uint16_t product, int inputLength, int outputLength)
 {
     FakeInterface i;
-    i.info = {"/fake/hidraw" + std::to_string(interfaces.size()), vendor, product, inputLength, outputLength};
-    interfaces.push_back(i);
+    i.info = {"/fake/hidraw" + std::to_string(nextNode_++), vendor, product, inputLength, outputLength};
+    i.device = nextDevice_++;
+    return i;
+}
+
+FakeInterface& FakeBus::Add(std::uint16_t vendor, std::uint16_t product, int inputLength, int outputLength)
+{
+    interfaces.push_back(Made(vendor, product, inputLength, outputLength));
     return interfaces.back();
+}
+
+FakeInterface& FakeBus::Insert(std::size_t index, std::uint16_t vendor, std::uint16_t product)
+{
+    return *interfaces.insert(interfaces.begin() + static_cast<std::ptrdiff_t>(index), Made(vendor, product, 8, 8));
+}
+
+FakeInterface* FakeBus::Find(const std::string& path)
+{
+    const auto found = std::find_if(interfaces.begin(), interfaces.end(),
+                                    [&](const FakeInterface& i) { return i.info.path == path; });
+    return found == interfaces.end() ? nullptr : &*found;
+}
+
+void FakeBus::Unplug(const std::string& path)
+{
+    if (FakeInterface* i = Find(path)) {
+        gone.push_back(i->device);
+        interfaces.erase(interfaces.begin() + (i - interfaces.data()));
+    }
+}
+
+void FakeBus::Replug(const std::string& path)
+{
+    if (FakeInterface* i = Find(path)) {
+        gone.push_back(i->device);
+        i->device = nextDevice_++;
+    }
+}
+
+void FakeBus::HangUp(const std::string& path)
+{
+    if (FakeInterface* i = Find(path)) {
+        hungUp.push_back(i->device);
+        i->openError = link::OpenError::Other;
+    }
+}
+
+std::optional<std::string> FakeBus::ChangeToken()
+{
+    if (!tellsChanges)
+        return std::nullopt;
+    std::string token;
+    for (const FakeInterface& i : interfaces)
+        token += i.info.path + '#' + std::to_string(i.device) + ' ';
+    return token;
+}
+
+bool FakeBus::AccessGranted(const link::HidInterface& which)
+{
+    const FakeInterface* i = Find(which.path);
+    return i && i->openError != link::OpenError::PermissionDenied;
 }
 
 std::vector<link::HidInterface> FakeBus::List()
 {
+    ++listings;
     std::vector<link::HidInterface> all;
     for (const FakeInterface& i : interfaces)
         all.push_back(i.info);
@@ -94,9 +159,8 @@ std::vector<link::HidInterface> FakeBus::List()
 
 link::OpenResult FakeBus::Open(const link::HidInterface& which)
 {
-    const auto found = std::find_if(interfaces.begin(), interfaces.end(),
-                                    [&](const FakeInterface& i) { return i.info.path == which.path; });
-    if (found == interfaces.end())
+    const FakeInterface* found = Find(which.path);
+    if (!found)
         return {nullptr, link::OpenError::Other};
     opened.push_back(which.path);
     if (found->openError != link::OpenError::None)

@@ -21,7 +21,7 @@ struct LinkHarness {
     link::ReportExchange exchange{link};
 
     // Runs `step`; true when it ended the program.
-    bool Ends(const std::function<void()>& step)
+    static bool Ends(const std::function<void()>& step)
     {
         try {
             step();
