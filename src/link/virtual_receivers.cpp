@@ -116,8 +116,9 @@ std::vector<HidInterface> VirtualReceiverBus::List()
 
 std::optional<std::string> VirtualReceiverBus::ChangeToken()
 {
-    // A receiver program binds a new socket for each run, so a restart under the same name
-    // changes the folder's token as a new device would.
+    // A receiver program that restarts under the same name may get the inode number of its
+    // old socket back, but only once the old program has ended: its connection has hung up
+    // then, which the link asks the channel.
     if (!IsPrivateFolder(folder_))
         return "not used";
     return FolderToken(folder_);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "link/receiver_link.h"
@@ -258,6 +259,60 @@ private slots:
             }
         }
         QVERIFY(signalsCaught > 10);
+    }
+
+    // Receiver programs that start, stop and start again between two commands: each command
+    // uses the first receiver in the folder's order, over a live connection.
+    void receiversComingAndGoingBetweenCommands()
+    {
+        std::optional<ServedReceiver> later(std::in_place, Runtime(), "m-later");
+        link::VirtualReceiverBus bus(folder_);
+        link::ReceiverLink link(bus, {});
+        link::ReportExchange exchange(link);
+        const auto usedAfterCommand = [&] {
+            request::ProbeRead(exchange.commandReport());
+            exchange.SendCommand();
+            return link.path().substr(folder_.size() + 1);
+        };
+        QCOMPARE(usedAfterCommand(), std::string("hid-1241-e000-m-later.sock"));
+        {
+            ServedReceiver ahead(Runtime(), "a-ahead");
+            QCOMPARE(usedAfterCommand(), std::string("hid-1241-e000-a-ahead.sock"));
+        }
+        QCOMPARE(usedAfterCommand(), std::string("hid-1241-e000-m-later.sock"));
+        later.reset();
+        later.emplace(Runtime(), "m-later");  // the same name, a new program
+        QCOMPARE(usedAfterCommand(), std::string("hid-1241-e000-m-later.sock"));
+        later.reset();
+        QVERIFY_THROWS_EXCEPTION(link::ProgramEnded, usedAfterCommand());
+    }
+
+    // A receiver program that ended without removing its socket hangs up the connection.
+    void channelTellsItsReceiverHasEnded()
+    {
+        std::optional<ServedReceiver> live(std::in_place, Runtime());
+        link::VirtualReceiverBus bus(folder_);
+        link::OpenResult opened = bus.Open(bus.List().front());
+        QVERIFY(opened.channel);
+        QVERIFY(!opened.channel->HungUp());
+        live.reset();
+        QVERIFY(opened.channel->HungUp());
+    }
+
+    void tokenTellsFolderChanges()
+    {
+        link::VirtualReceiverBus bus(folder_);
+        const std::optional<std::string> empty = bus.ChangeToken();
+        QVERIFY(empty);
+        QCOMPARE(bus.ChangeToken(), empty);
+        LeaveDeadSocket(folder_ + "/hid-1241-e000-x.sock");
+        const std::optional<std::string> one = bus.ChangeToken();
+        QVERIFY(one != empty);
+        QVERIFY(::chmod(folder_.c_str(), 0750) == 0);
+        QVERIFY(bus.ChangeToken() != one);
+        QVERIFY(::chmod(folder_.c_str(), 0700) == 0);
+        QVERIFY(::unlink((folder_ + "/hid-1241-e000-x.sock").c_str()) == 0);
+        QCOMPARE(bus.ChangeToken(), empty);
     }
 
     void writeThenReadBackOverTheSocket()
