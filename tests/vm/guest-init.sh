@@ -26,7 +26,7 @@ while [ ! -e "$ready" ] && [ "$tries" -lt 200 ]; do
 done
 
 if [ -e "$ready" ]; then
-    sb-vm-guest-check --control "$control"
+    sb-vm-guest-check --control "$control" --ack "$ready"
     echo "VMTEST EXIT $?"
     echo quit >"$control"
 else

@@ -1,11 +1,12 @@
 // Runs the receiver link on its hidapi path against the kernel's HID stack, inside the test
 // machine, with the uhid receivers of sb-uhid-receivers on the other side.
 //
-//   sb-vm-guest-check --control FIFO
+//   sb-vm-guest-check --control FIFO --ack FILE
 //   sb-vm-guest-check --discover-as-nobody     (the child of the permission check)
 //
-// FIFO steers the virtual receiver (late replies, stray reports, unplug). Results go to standard
-// output as VMTEST lines; the exit status is 0 when every check passed.
+// FIFO steers the uhid devices (late replies, stray reports, plugging in and out); FILE tells how
+// many lines they have carried out. Results go to standard output as VMTEST lines; the exit
+// status is 0 when every check passed.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,11 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +55,10 @@ inline constexpr std::chrono::milliseconds SlowReply{6};
 inline constexpr int SignalPeriodUs = 1000;
 inline constexpr int SignalRuns = 30;
 inline constexpr uid_t NobodyId = 65534;
+inline constexpr int SendCommandRuns = 200;
+// Unrelated interfaces listed beside the receiver for the discovery figures; the decoy is one.
+inline constexpr int DecoyCounts[] = {1, 10, 40};
+inline constexpr auto DeviceWaitLimit = std::chrono::seconds(10);
 
 std::atomic<int> alarmsCaught = 0;
 
@@ -129,8 +136,12 @@ Micros Since(Clock::time_point start) { return Clock::now() - start; }
 
 class GuestChecks {
 public:
-    GuestChecks(CheckLog& log, std::string controlPath)
-        : log_(log), controlPath_(std::move(controlPath)), link_(bus_, [](const Ending&) {}), exchange_(link_)
+    GuestChecks(CheckLog& log, std::string controlPath, std::string ackPath)
+        : log_(log),
+          controlPath_(std::move(controlPath)),
+          ackPath_(std::move(ackPath)),
+          link_(bus_, [](const Ending&) {}),
+          exchange_(link_)
     {
         exchange_.setTrace([this](ReportExchange::TraceDirection direction, const Report& report) {
             if (direction == ReportExchange::TraceDirection::Dropped)
@@ -149,15 +160,18 @@ public:
         CheckRoundTrips();
         CheckDescriptorsStayFew();
         MeasureDiscoveryAndOpen();
+        MeasureSendCommand();
         CheckExchangeBurst();
         CheckStrayReport();
         CheckLateReply();
         CheckSignals();
         CheckPermissionDenied();
         CheckUnplug();
+        CheckDevicesChangingBetweenCommands();
     }
 
 private:
+    // Returns once the line has been carried out.
     void Steer(const std::string& line)
     {
         const int fd = open(controlPath_.c_str(), O_WRONLY | O_CLOEXEC);
@@ -165,8 +179,37 @@ private:
         const bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         if (fd >= 0)
             close(fd);
-        if (!ok)
+        if (!ok) {
             log_.Info("could not steer the receiver: " + line);
+            return;
+        }
+        ++steered_;
+        const auto deadline = Clock::now() + DeviceWaitLimit;
+        while (Clock::now() < deadline) {
+            std::ifstream ack(ackPath_);
+            int carriedOut = -1;
+            if (ack >> carriedOut && carriedOut >= steered_)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        log_.Info("the receiver did not carry out: " + line);
+    }
+
+    // The interfaces once `wanted` holds for them and each listed node can be opened: a device
+    // plugged in shows in sysfs a little before its node does. Empty when that never happens.
+    std::vector<HidInterface> AwaitListing(const std::function<bool(const std::vector<HidInterface>&)>& wanted)
+    {
+        const auto deadline = Clock::now() + DeviceWaitLimit;
+        while (Clock::now() < deadline) {
+            std::vector<HidInterface> present = bus_.List();
+            const bool nodesThere = std::all_of(present.begin(), present.end(), [](const HidInterface& hid) {
+                return access(hid.path.c_str(), R_OK | W_OK) == 0;
+            });
+            if (nodesThere && wanted(present))
+                return present;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return {};
     }
 
     bool CheckListing()
@@ -266,15 +309,40 @@ private:
                        " after");
     }
 
+    // Discovery with more and more unrelated interfaces listed beside the receiver: in full, as
+    // every command paid before commands kept the handle (a link that has not discovered yet),
+    // and when nothing has changed since the last discovery.
     void MeasureDiscoveryAndOpen()
     {
-        std::vector<Micros> discovery, opening;
-        for (int i = 0; i < TimingRuns; ++i) {
-            const auto start = Clock::now();
-            if (EndingOf([&] { link_.FindTheHid(); }))
-                break;
-            discovery.push_back(Since(start));
+        bool allFound = true;
+        for (const int decoys : DecoyCounts) {
+            Steer("others " + std::to_string(decoys - 1));
+            const std::size_t listed = AwaitListing([&](const std::vector<HidInterface>& present) {
+                                           return present.size() == static_cast<std::size_t>(decoys) + 1;
+                                       }).size();
+            std::vector<Micros> full, unchanged;
+            for (int i = 0; i < TimingRuns; ++i) {
+                ReceiverLink fresh(bus_, [](const Ending&) {});
+                const auto start = Clock::now();
+                if (EndingOf([&] { fresh.FindTheHid(); }))
+                    break;
+                full.push_back(Since(start));
+            }
+            allFound = allFound && !EndingOf([&] { link_.FindTheHid(); });
+            for (int i = 0; i < TimingRuns && allFound; ++i) {
+                const auto start = Clock::now();
+                allFound = !EndingOf([&] { link_.FindTheHid(); });
+                unchanged.push_back(Since(start));
+            }
+            allFound = allFound && listed == static_cast<std::size_t>(decoys) + 1 && full.size() == TimingRuns &&
+                       link_.path() == receiver_.path;
+            const std::string among = ", " + std::to_string(decoys) + " decoy interfaces";
+            log_.Figure("discovery in full (list and open)" + among, full);
+            log_.Figure("discovery with no device change" + among, unchanged);
         }
+        Steer("others 0");
+
+        std::vector<Micros> opening;
         for (int i = 0; i < TimingRuns; ++i) {
             const auto start = Clock::now();
             OpenResult opened = bus_.Open(receiver_);
@@ -282,10 +350,31 @@ private:
                 break;
             opening.push_back(Since(start));
         }
-        log_.Check(discovery.size() == TimingRuns && opening.size() == TimingRuns,
-                   "discovery and opening succeed every time");
-        log_.Figure("discovery (list and open)", discovery);
+        log_.Check(allFound && opening.size() == TimingRuns,
+                   "discovery among 1, 10 and 40 decoy interfaces, and opening, succeed every time");
         log_.Figure("open of the receiver's hidraw node", opening);
+    }
+
+    // SendCommand beside Exchange, the same command in turn: what SendCommand costs above the
+    // exchange is the program's check that no device has changed.
+    void MeasureSendCommand()
+    {
+        std::vector<Micros> exchanges, commands;
+        std::optional<Ending> ended;
+        for (int i = 0; i < SendCommandRuns && !ended; ++i) {
+            request::ReadFunctionEntry(exchange_.commandReport(), i % 64, i % 8);
+            auto start = Clock::now();
+            ended = EndingOf([&] { exchange_.Exchange(); });
+            exchanges.push_back(Since(start));
+            request::ReadFunctionEntry(exchange_.commandReport(), i % 64, i % 8);
+            start = Clock::now();
+            if (!ended)
+                ended = EndingOf([&] { exchange_.SendCommand(); });
+            commands.push_back(Since(start));
+        }
+        log_.Check(!ended, "SendCommand and Exchange in turn are answered", Describe(ended));
+        log_.Figure("round trip (Exchange), beside SendCommand", exchanges);
+        log_.Figure("SendCommand with no device change", commands);
     }
 
     // Writes a pattern over one mode's run-command area with Exchange and reads it back.
@@ -329,7 +418,7 @@ private:
                    "a reply later than 30 ms ends the program as a silent receiver", Describe(ended));
         log_.Figure("time to the silent-receiver ending", {waited});
 
-        // The late reply lands on the superseded handle; the next command must read its own.
+        // The late reply lands on the handle the next command uses too, which must read its own.
         std::this_thread::sleep_for(LateReplySettle);
         request::ReadFunctionEntry(exchange_.commandReport(), 4, 1);
         const auto after = EndingOf([&] { exchange_.SendCommand(); });
@@ -337,7 +426,8 @@ private:
         log_.Check(!after && reply[1] == 0x11 && reply[2] == 0x04, "after a late reply the next command reads its own",
                    Describe(after) + ", reply " + Bytes(reply));
 
-        // The same on one handle: the late reply waits on it when the next command goes out.
+        // The same with Exchange: the late reply waits on the handle when the next command goes
+        // out, and is dropped.
         Steer("delay-next " + std::to_string(LateReplyDelay.count()));
         request::ProbeRead(exchange_.commandReport());
         const auto late = EndingOf([&] { exchange_.Exchange(); });
@@ -444,8 +534,96 @@ private:
                    "after the unplug discovery finds no receiver and leaves the decoy alone", Describe(next));
     }
 
+    // The path a discovery of `present` picks: the first receiver listed, as all of them open here.
+    static std::string FirstReceiver(const std::vector<HidInterface>& present)
+    {
+        for (const HidInterface& hid : present)
+            if (hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId)
+                return hid.path;
+        return {};
+    }
+
+    static std::size_t Receivers(const std::vector<HidInterface>& present)
+    {
+        return static_cast<std::size_t>(std::count_if(present.begin(), present.end(), [](const HidInterface& hid) {
+            return hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId;
+        }));
+    }
+
+    static std::vector<std::string> Paths(const std::vector<HidInterface>& present)
+    {
+        std::vector<std::string> paths;
+        for (const HidInterface& hid : present)
+            paths.push_back(hid.path);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    // Runs a command with SendCommand; the path it used, or the ending.
+    std::string CommandUses()
+    {
+        request::ProbeRead(exchange_.commandReport());
+        const auto ended = EndingOf([&] { exchange_.SendCommand(); });
+        if (ended)
+            return Describe(ended);
+        return exchange_.replyReport()[1] == memory::NoCode ? link_.path() : "a wrong reply";
+    }
+
+    std::vector<HidInterface> AwaitReceivers(std::size_t count)
+    {
+        return AwaitListing([&](const std::vector<HidInterface>& present) { return Receivers(present) == count; });
+    }
+
+    // Devices plugged in and out between two commands, the receiver in use among them. The USB
+    // receiver is gone when this starts. A Bluetooth receiver is listed after every USB one, so
+    // a USB receiver plugged in later comes first.
+    void CheckDevicesChangingBetweenCommands()
+    {
+        Steer("plug-bluetooth");
+        const std::string bluetooth = FirstReceiver(AwaitReceivers(1));
+        std::string used = CommandUses();
+        log_.Check(!bluetooth.empty() && used == bluetooth && CommandUses() == bluetooth,
+                   "a receiver plugged in while none was is used, command after command", "used " + used);
+
+        Steer("plug");
+        std::vector<HidInterface> present = AwaitReceivers(2);
+        const std::string usb = FirstReceiver(present);
+        used = CommandUses();
+        log_.Check(!usb.empty() && usb != bluetooth && used == usb,
+                   "a receiver plugged in between two commands, ahead in the listing, is used by the next",
+                   "used " + used + ", listed first " + usb);
+
+        Steer("plug");
+        present = AwaitReceivers(2);
+        const std::string replugged = FirstReceiver(present);
+        used = CommandUses();
+        log_.Info("receiver plugged in again while a handle was open: " + usb + " became " + replugged);
+        log_.Check(!replugged.empty() && used == replugged,
+                   "a receiver unplugged and plugged in again between two commands is used anew",
+                   "used " + used);
+
+        // The Bluetooth receiver is in use; then the decoy goes and a USB receiver comes, and
+        // takes the decoy's node: the same node names as before, one of them a new device.
+        Steer("unplug");
+        used = CommandUses();
+        log_.Check(used == bluetooth, "with the USB receiver unplugged the next command uses the other", "used " + used);
+        const std::vector<std::string> before = Paths(bus_.List());
+        Steer("unplug-decoy");
+        Steer("plug");
+        present = AwaitReceivers(2);
+        const std::string reusing = FirstReceiver(present);
+        const bool sameNames = Paths(present) == before;
+        log_.Info("receiver plugged in where the decoy was: " + reusing + (sameNames ? ", the same node names" : ", other node names"));
+        used = CommandUses();
+        log_.Check(sameNames && !reusing.empty() && used == reusing,
+                   "a receiver on a node name reused between two commands is used by the next",
+                   "used " + used + ", listed first " + reusing);
+    }
+
     CheckLog& log_;
     std::string controlPath_;
+    std::string ackPath_;
+    int steered_ = 0;  // lines written to the control FIFO
     HidapiBus bus_;
     ReceiverLink link_;
     ReportExchange exchange_;
@@ -479,11 +657,11 @@ int main(int argc, char** argv)
 {
     if (argc == 2 && std::string(argv[1]) == "--discover-as-nobody")
         return DiscoverAsNobody();
-    if (argc != 3 || std::string(argv[1]) != "--control") {
-        std::fprintf(stderr, "usage: %s --control FIFO\n", argv[0]);
+    if (argc != 5 || std::string(argv[1]) != "--control" || std::string(argv[3]) != "--ack") {
+        std::fprintf(stderr, "usage: %s --control FIFO --ack FILE\n", argv[0]);
         return 2;
     }
     starbridge::vmtest::CheckLog log;
-    starbridge::vmtest::GuestChecks(log, argv[2]).Run();
+    starbridge::vmtest::GuestChecks(log, argv[2], argv[4]).Run();
     return log.Finish();
 }

@@ -1,4 +1,4 @@
-// Presents two HID devices through uhid inside the test machine: the receiver, answering as the
+// Presents HID devices through uhid inside the test machine: the receiver, answering as the
 // emulated receiver does, and a decoy with the receiver's vendor ID and another product ID.
 //
 //   sb-uhid-receivers --control FIFO --ready FILE
@@ -10,8 +10,17 @@
 //                     command of a program that is gone would reach every open handle
 //   unplug-after N    the receiver answers N more commands and is unplugged when the next
 //                     one arrives, so that command is written but never answered
+// and plug devices in and out between commands:
+//   plug              plugs the receiver in (again), on USB
+//   unplug            unplugs the receiver
+//   plug-bluetooth    plugs in a second receiver, on Bluetooth: it comes after every USB
+//                     interface in the listing
+//   unplug-decoy      unplugs the decoy
+//   others N          N unrelated HID interfaces (another vendor) are plugged in from now on
 //   quit
-// FILE is created once both hidraw nodes exist.
+// FILE is created, holding 0, once the first two hidraw nodes exist. After each line it holds
+// the number of lines carried out: a device unplugged is gone by then, but the node of a device
+// plugged in may appear a little later, so the other side waits for it.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -26,10 +35,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "protocol/receiver_ids.h"
 #include "receiver_descriptor.h"
@@ -46,6 +57,10 @@ using Clock = std::chrono::steady_clock;
 // meets it before the receiver.
 inline constexpr std::uint16_t DecoyProductId = 0xD000;
 inline constexpr std::uint8_t DecoyFill = 0xDD;
+// Unrelated interfaces, as a mouse or a keyboard would be: listed, never opened.
+inline constexpr std::uint16_t OtherVendorId = 0x046D;
+inline constexpr std::uint16_t OtherFirstProductId = 0xC000;
+inline constexpr std::uint16_t BusBluetooth = 0x05;
 inline constexpr auto NodeWaitLimit = std::chrono::seconds(5);
 
 struct PendingReply {
@@ -92,21 +107,40 @@ Report ToReport(const std::vector<std::uint8_t>& data)
     return r;
 }
 
+// Replaced whole, so that the reader never sees it half written.
+void Acknowledge(const std::string& path, int count)
+{
+    const std::string temporary = path + ".new";
+    std::ofstream(temporary) << count << '\n';
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+UhidIdentity ReceiverIdentity(std::uint16_t bus)
+{
+    return {"starbridge receiver", bus, ReceiverVendorId, ReceiverProductId, ReceiverReportDescriptor};
+}
+
 class Receivers {
 public:
     Receivers()
-        : decoy_({"starbridge decoy", BusUsb, ReceiverVendorId, DecoyProductId, ReceiverReportDescriptor}),
-          receiver_({"starbridge receiver", BusUsb, ReceiverVendorId, ReceiverProductId, ReceiverReportDescriptor})
     {
+        decoy_.emplace(UhidIdentity{"starbridge decoy", BusUsb, ReceiverVendorId, DecoyProductId,
+                                    ReceiverReportDescriptor});
+        receiver_.emplace(ReceiverIdentity(BusUsb));
     }
 
-    int Serve(int control)
+    int Serve(int control, const std::string& ackPath)
     {
         std::string pendingText;
+        int carriedOut = 0;
         for (;;) {
-            // An unplugged receiver's descriptor is -1, which poll passes over.
-            pollfd fds[3] = {{control, POLLIN, 0}, {decoy_.fd(), POLLIN, 0}, {receiver_.fd(), POLLIN, 0}};
-            if (poll(fds, 3, TimeToNextReply()) < 0 && errno != EINTR)
+            // Every device's events are taken, so that none waits on the kernel's side. An
+            // unplugged device's descriptor is -1, which poll passes over.
+            std::vector<pollfd> fds = {{control, POLLIN, 0}, {Fd(decoy_), POLLIN, 0}, {Fd(receiver_), POLLIN, 0},
+                                       {Fd(bluetooth_), POLLIN, 0}};
+            for (const auto& other : others_)
+                fds.push_back({other->fd(), POLLIN, 0});
+            if (poll(fds.data(), fds.size(), TimeToNextReply()) < 0 && errno != EINTR)
                 return 1;
             if (fds[0].revents & POLLIN) {
                 char chunk[256];
@@ -118,17 +152,25 @@ public:
                     pendingText.erase(0, end + 1);
                     if (!Steer(line))
                         return 0;
+                    Acknowledge(ackPath, ++carriedOut);
                 }
             }
             if (fds[1].revents & POLLIN)
                 AnswerDecoy();
             if (fds[2].revents & POLLIN)
                 TakeReceiverCommand();
+            if (fds[3].revents & POLLIN)
+                AnswerAtOnce(*bluetooth_);
+            for (std::size_t i = 0; i < others_.size(); ++i)
+                if (fds[4 + i].revents & POLLIN)
+                    others_[i]->TakeEvent();
             SendDueReplies();
         }
     }
 
 private:
+    static int Fd(const std::optional<UhidDevice>& device) { return device ? device->fd() : -1; }
+
     bool Steer(const std::string& line)
     {
         std::istringstream words(line);
@@ -139,10 +181,21 @@ private:
             nextDelay_ = std::chrono::milliseconds(value);
         else if (verb == "delay-each")
             everyDelay_ = std::chrono::milliseconds(value);
-        else if (verb == "inject")
-            receiver_.SendInput(StrayReport);
+        else if (verb == "inject" && receiver_)
+            receiver_->SendInput(StrayReport);
         else if (verb == "unplug-after")
             answersBeforeUnplug_ = static_cast<int>(value);
+        else if (verb == "plug") {
+            UnplugReceiver();
+            receiver_.emplace(ReceiverIdentity(BusUsb));
+        } else if (verb == "unplug")
+            UnplugReceiver();
+        else if (verb == "plug-bluetooth")
+            bluetooth_.emplace(ReceiverIdentity(BusBluetooth));
+        else if (verb == "unplug-decoy")
+            decoy_.reset();
+        else if (verb == "others")
+            SetOthers(static_cast<std::size_t>(value));
         else if (verb == "quit")
             return false;
         else
@@ -150,28 +203,52 @@ private:
         return true;
     }
 
+    void SetOthers(std::size_t count)
+    {
+        others_.resize(std::min(count, others_.size()));
+        while (others_.size() < count) {
+            const auto product = static_cast<std::uint16_t>(OtherFirstProductId + others_.size());
+            others_.push_back(std::make_unique<UhidDevice>(
+                UhidIdentity{"unrelated device", BusUsb, OtherVendorId, product, ReceiverReportDescriptor}));
+        }
+    }
+
+    void UnplugReceiver()
+    {
+        receiver_.reset();
+        pending_.clear();
+    }
+
     void AnswerDecoy()
     {
-        if (!decoy_.TakeEvent())
+        if (!decoy_->TakeEvent())
             return;
         Report reply;
         reply.fill(DecoyFill);
         reply[0] = CommandReportId;
-        decoy_.SendInput(reply);
+        decoy_->SendInput(reply);
+    }
+
+    void AnswerAtOnce(UhidDevice& device)
+    {
+        const auto output = device.TakeEvent();
+        if (!output)
+            return;
+        if (const auto reply = emulator_.Handle(ToReport(*output)))
+            device.SendInput(*reply);
     }
 
     void TakeReceiverCommand()
     {
-        const auto output = receiver_.TakeEvent();
+        const auto output = receiver_->TakeEvent();
         if (!output)
             return;
         if (answersBeforeUnplug_ && (*answersBeforeUnplug_)-- == 0) {
             // Unplugged before the reply could be sent. Unplugging right after a reply instead
             // would race the reader: a reader that polls after the removal sees the error
             // and not the reply still queued.
-            receiver_.Destroy();
+            UnplugReceiver();
             answersBeforeUnplug_.reset();
-            pending_.clear();
             std::cout << "uhid: receiver unplugged" << std::endl;
             return;
         }
@@ -197,13 +274,15 @@ private:
     void SendDueReplies()
     {
         while (!pending_.empty() && pending_.front().due <= Clock::now()) {
-            receiver_.SendInput(pending_.front().report);
+            receiver_->SendInput(pending_.front().report);
             pending_.pop_front();
         }
     }
 
-    UhidDevice decoy_;
-    UhidDevice receiver_;
+    std::optional<UhidDevice> decoy_;
+    std::optional<UhidDevice> receiver_;
+    std::optional<UhidDevice> bluetooth_;
+    std::vector<std::unique_ptr<UhidDevice>> others_;
     sim::ReceiverEmulator emulator_;
     std::deque<PendingReply> pending_;
     std::chrono::milliseconds nextDelay_{0};
@@ -245,8 +324,8 @@ int main(int argc, char** argv)
             std::cerr << "uhid: hidraw nodes did not appear\n";
             return 1;
         }
-        std::ofstream(readyPath) << "ready\n";
-        return receivers.Serve(control);
+        starbridge::vmtest::Acknowledge(readyPath, 0);
+        return receivers.Serve(control, readyPath);
     } catch (const std::exception& e) {
         std::cerr << "uhid: " << e.what() << '\n';
         return 1;
