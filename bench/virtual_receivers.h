@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "link/production_bus.h"
 #include "link/receiver_link.h"
 #include "link/report_exchange.h"
 #include "link/virtual_receivers.h"
@@ -45,6 +46,7 @@ public:
     VirtualReceivers(const VirtualReceivers&) = delete;
     VirtualReceivers& operator=(const VirtualReceivers&) = delete;
 
+    std::string Runtime() const { return runtime_; }
     std::string Folder() const { return link::VirtualReceiverFolder(runtime_); }
 
 private:
@@ -69,12 +71,12 @@ private:
 // The program's side: the link after the start-up probe, as the window has it. A receiver that
 // falls silent throws link::ProgramEnded out of any exchange.
 struct Session {
-    explicit Session(const VirtualReceivers& receivers) : bus(receivers.Folder()), link(bus, {}), exchange(link)
+    explicit Session(const VirtualReceivers& receivers) : bus(receivers.Runtime()), link(bus, {}), exchange(link)
     {
         request::ProbeRead(exchange.commandReport());
         exchange.SendCommand();
     }
-    link::VirtualReceiverBus bus;
+    link::ProductionBus bus;
     link::ReceiverLink link;
     link::ReportExchange exchange;
 };

@@ -10,7 +10,6 @@
 #include <memory>
 #include <unistd.h>
 
-#include "folder_token.h"
 #include "report_descriptor.h"
 #include "write_worker.h"
 
@@ -160,7 +159,7 @@ std::optional<std::string> HidapiBus::ChangeToken()
 #ifdef __linux__
     // Each hidraw node of a device the kernel registers gets a new entry in this folder, so a
     // device plugged in again under an old node name still changes the token.
-    return FolderToken("/sys/class/hidraw");
+    return hidrawClass_.Read();
 #else
     return std::nullopt;
 #endif

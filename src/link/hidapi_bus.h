@@ -1,6 +1,7 @@
 // The HID interfaces of the system, through hidapi (hidraw on Linux).
 #pragma once
 
+#include "folder_token.h"
 #include "hid_bus.h"
 
 namespace starbridge::link {
@@ -15,6 +16,9 @@ public:
     // On Linux, hidapi lists exactly the hidraw class; its folder in sysfs tells the changes.
     std::optional<std::string> ChangeToken() override;
     bool AccessGranted(const HidInterface& which) override;
+
+private:
+    KeptFolderToken hidrawClass_{"/sys/class/hidraw"};
 };
 
 }  // namespace starbridge::link

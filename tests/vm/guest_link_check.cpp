@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,14 @@ int OpenDescriptors()
 }
 
 Micros Since(Clock::time_point start) { return Clock::now() - start; }
+
+// Processor time of this process so far, all its threads.
+Micros ProgramTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 class GuestChecks {
 public:
@@ -356,25 +365,48 @@ private:
     }
 
     // SendCommand beside Exchange, the same command in turn: what SendCommand costs above the
-    // exchange is the program's check that no device has changed.
+    // exchange is the program's check that no device has changed. Program time is this
+    // process's processor time; the wall clock also holds the receiver process's turns on the
+    // machine's one processor. Under software emulation any system call right after an
+    // exchange is slow; one bare read of a sysfs file, timed the same way, shows how slow.
     void MeasureSendCommand()
     {
-        std::vector<Micros> exchanges, commands;
+        std::vector<Micros> exchanges, commands, exchangeTime, commandTime, above, bareCall;
         std::optional<Ending> ended;
+        const auto timed = [&](const std::function<void()>& step, std::vector<Micros>* wall) {
+            const auto start = Clock::now();
+            const Micros startProgram = ProgramTime();
+            if (!ended)
+                ended = EndingOf(step);
+            if (wall)
+                wall->push_back(Since(start));
+            return ProgramTime() - startProgram;
+        };
+        const int sysfsFile = open("/sys/kernel/uevent_seqnum", O_RDONLY | O_CLOEXEC);
+        // The interfaces changed with the last figures: the first command discovers in full.
+        request::ProbeRead(exchange_.commandReport());
+        ended = EndingOf([&] { exchange_.SendCommand(); });
         for (int i = 0; i < SendCommandRuns && !ended; ++i) {
             request::ReadFunctionEntry(exchange_.commandReport(), i % 64, i % 8);
-            auto start = Clock::now();
-            ended = EndingOf([&] { exchange_.Exchange(); });
-            exchanges.push_back(Since(start));
+            exchangeTime.push_back(timed([&] { exchange_.Exchange(); }, &exchanges));
             request::ReadFunctionEntry(exchange_.commandReport(), i % 64, i % 8);
-            start = Clock::now();
-            if (!ended)
-                ended = EndingOf([&] { exchange_.SendCommand(); });
-            commands.push_back(Since(start));
+            commandTime.push_back(timed([&] { exchange_.SendCommand(); }, &commands));
+            above.push_back(commandTime.back() - exchangeTime.back());
+
+            request::ReadFunctionEntry(exchange_.commandReport(), i % 64, i % 8);
+            timed([&] { exchange_.Exchange(); }, nullptr);
+            char text[32];
+            bareCall.push_back(timed([&] { (void)!pread(sysfsFile, text, sizeof text, 0); }, nullptr));
         }
+        if (sysfsFile >= 0)
+            close(sysfsFile);
         log_.Check(!ended, "SendCommand and Exchange in turn are answered", Describe(ended));
         log_.Figure("round trip (Exchange), beside SendCommand", exchanges);
         log_.Figure("SendCommand with no device change", commands);
+        log_.Figure("round trip (Exchange), program time", exchangeTime);
+        log_.Figure("SendCommand with no device change, program time", commandTime);
+        log_.Figure("SendCommand less the Exchange before it, program time", above);
+        log_.Figure("one read of a sysfs file after an exchange, program time", bareCall);
     }
 
     // Writes a pattern over one mode's run-command area with Exchange and reads it back.
