@@ -345,7 +345,7 @@ private:
             }
             allFound = allFound && listed == static_cast<std::size_t>(decoys) + 1 && full.size() == TimingRuns &&
                        link_.path() == receiver_.path;
-            const std::string among = ", " + std::to_string(decoys) + " decoy interfaces";
+            const std::string among = ", " + std::to_string(decoys) + (decoys == 1 ? " decoy" : " decoys");
             log_.Figure("discovery in full (list and open)" + among, full);
             log_.Figure("discovery with no device change" + among, unchanged);
         }
