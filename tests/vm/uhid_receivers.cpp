@@ -142,6 +142,18 @@ public:
                 fds.push_back({other->fd(), POLLIN, 0});
             if (poll(fds.data(), fds.size(), TimeToNextReply()) < 0 && errno != EINTR)
                 return 1;
+            // The devices first, while they are still those that were polled: a control line
+            // may plug them in or out.
+            if (fds[1].revents & POLLIN)
+                AnswerDecoy();
+            if (fds[2].revents & POLLIN)
+                TakeReceiverCommand();
+            if (fds[3].revents & POLLIN)
+                AnswerAtOnce(*bluetooth_);
+            for (std::size_t i = 0; i < others_.size(); ++i)
+                if (fds[4 + i].revents & POLLIN)
+                    others_[i]->TakeEvent();
+            SendDueReplies();
             if (fds[0].revents & POLLIN) {
                 char chunk[256];
                 const ssize_t got = read(control, chunk, sizeof chunk);
@@ -155,16 +167,6 @@ public:
                     Acknowledge(ackPath, ++carriedOut);
                 }
             }
-            if (fds[1].revents & POLLIN)
-                AnswerDecoy();
-            if (fds[2].revents & POLLIN)
-                TakeReceiverCommand();
-            if (fds[3].revents & POLLIN)
-                AnswerAtOnce(*bluetooth_);
-            for (std::size_t i = 0; i < others_.size(); ++i)
-                if (fds[4 + i].revents & POLLIN)
-                    others_[i]->TakeEvent();
-            SendDueReplies();
         }
     }
 
