@@ -35,7 +35,7 @@ std::vector<Found> Discover()
     bool chosen = false;
     for (std::size_t i = 0; i < present.size() && i < link::InterfaceScanLimit; ++i) {
         const link::HidInterface& candidate = present[i];
-        if (candidate.vendorId != ReceiverVendorId || candidate.productId != ReceiverProductId)
+        if (!link::CarriesReceiverIds(candidate))
             continue;
         const link::OpenResult opened = bus.Open(candidate);
         Found row{candidate.path, !virtualFolder.empty() && candidate.path.starts_with(virtualFolder),

@@ -43,7 +43,7 @@ void ReceiverLink::Discover()
     for (std::size_t index = 0; index < scanned; ++index) {
         const HidInterface& candidate = present[index];
         // The bus tells the IDs without opening, so only candidates are opened at all.
-        if (candidate.vendorId != ReceiverVendorId || candidate.productId != ReceiverProductId)
+        if (!CarriesReceiverIds(candidate))
             continue;
         OpenResult opened = bus_.Open(candidate);
         if (!opened.channel) {

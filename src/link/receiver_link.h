@@ -17,6 +17,11 @@ inline constexpr int InterfaceScanLimit = 60;
 // Report buffers are never shorter than a report on the wire.
 inline constexpr int MinReportLength = 8;
 
+inline bool CarriesReceiverIds(const HidInterface& hid)
+{
+    return hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId;
+}
+
 class ReceiverLink {
 public:
     ReceiverLink(HidBus& bus, EndProgramFn end);

@@ -230,7 +230,7 @@ private:
             log_.Info("interface " + std::to_string(i) + ": " + hid.path + " " + Hex(hid.vendorId) + ":" +
                       Hex(hid.productId) + " reports in " + std::to_string(hid.inputReportLength) + " out " +
                       std::to_string(hid.outputReportLength));
-            if (hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId && !receiverAt)
+            if (CarriesReceiverIds(hid) && !receiverAt)
                 receiverAt = i;
             if (hid.vendorId == ReceiverVendorId && hid.productId == DecoyProductId && !decoyAt)
                 decoyAt = i;
@@ -570,16 +570,14 @@ private:
     static std::string FirstReceiver(const std::vector<HidInterface>& present)
     {
         for (const HidInterface& hid : present)
-            if (hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId)
+            if (CarriesReceiverIds(hid))
                 return hid.path;
         return {};
     }
 
     static std::size_t Receivers(const std::vector<HidInterface>& present)
     {
-        return static_cast<std::size_t>(std::count_if(present.begin(), present.end(), [](const HidInterface& hid) {
-            return hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId;
-        }));
+        return static_cast<std::size_t>(std::count_if(present.begin(), present.end(), CarriesReceiverIds));
     }
 
     static std::vector<std::string> Paths(const std::vector<HidInterface>& present)
