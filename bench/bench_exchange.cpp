@@ -131,7 +131,7 @@ BENCHMARK(DiscoveryWithNoChange)->Apply(DecoyCounts);
 void DiscoveryInFull(benchmark::State& state)
 {
     OverSession(state, static_cast<int>(state.range(0)), [](Session& s) {
-        link::ReceiverLink fresh(s.bus, {});
+        link::ReceiverLink fresh(s.bus);
         fresh.FindTheHid();
     });
 }

@@ -71,7 +71,7 @@ private:
 // The program's side: the link after the start-up probe, as the window has it. A receiver that
 // falls silent throws link::ProgramEnded out of any exchange.
 struct Session {
-    explicit Session(const VirtualReceivers& receivers) : bus(receivers.Runtime()), link(bus, {}), exchange(link)
+    explicit Session(const VirtualReceivers& receivers) : bus(receivers.Runtime()), link(bus), exchange(link)
     {
         request::ProbeRead(exchange.commandReport());
         exchange.SendCommand();

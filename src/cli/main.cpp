@@ -44,12 +44,14 @@ int Show(const std::string& text)
 int Run(const Invocation& invocation, Console& console)
 {
     transfer::LastPercentage last;
-    ReceiverSession receiver(console);
+    ReceiverSession receiver;
     Tools tools{console, receiver, last};
     try {
         return Runs.at(invocation.command)(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
-        // The session has said why; whatever the command had under way is undone on the way here.
+        // Whatever the command had under way is undone on the way here: a half-written export
+        // is removed, the lock released.
+        TellEnding(console, ended.ending);
         return ExitStatusOf(ended.ending);
     } catch (const Stopped&) {
         console.Tell("已中断。");

@@ -9,7 +9,7 @@ namespace starbridge::cli {
 
 namespace {
 
-std::string InUseText(const std::optional<link::SingleInstance::Holder>& holder)
+std::string InUseText(const std::optional<link::LockHolder>& holder)
 {
     std::string holderText = holder ? messages::ReceiverHolderText(holder->program, holder->processId) : std::string();
     if (holderText.empty())
@@ -22,7 +22,7 @@ std::string InUseText(const std::optional<link::SingleInstance::Holder>& holder)
 struct ReceiverSession::Connection {
     explicit Connection(ReceiverSession& session)
         : bus(link::UserRuntimeFolder()),
-          link(bus, [&session](const link::Ending& ending) { session.TellEnding(ending); }),
+          link(bus),
           exchange(link,
                    [&session] {
                        if (session.waitCheck_)
@@ -38,23 +38,10 @@ struct ReceiverSession::Connection {
     link::SingleInstance instance;
 };
 
-ReceiverSession::ReceiverSession(Console& console) : console_(console) {}
+ReceiverSession::ReceiverSession() = default;
 
 ReceiverSession::~ReceiverSession() = default;
 
-void ReceiverSession::TellEnding(const link::Ending& ending) const
-{
-    // The link throws ProgramEnded once this returns; the command unwinds and the program exits
-    // with the ending's status, removing any half-written export on the way.
-    if (ending.reason == link::EndReason::SecondCopy) {
-        console_.Tell(InUseText(connection_->instance.holder()));
-        return;
-    }
-    const messages::EndingMessage message = messages::WordEnding(ending);
-    console_.Tell(message.text);
-    if (!message.advice.empty())
-        console_.Tell(message.advice);
-}
 
 link::ReportExchange& ReceiverSession::Open()
 {
@@ -84,6 +71,18 @@ void ReceiverSession::SendCommand() { Open().SendCommand(); }
 void ReceiverSession::Exchange() { Open().Exchange(); }
 
 void ReceiverSession::ExchangeAwaitingKey() { Open().ExchangeAwaitingKey(); }
+
+void TellEnding(Console& console, const link::Ending& ending)
+{
+    if (ending.reason == link::EndReason::SecondCopy) {
+        console.Tell(InUseText(ending.holder));
+        return;
+    }
+    const messages::EndingMessage message = messages::WordEnding(ending);
+    console.Tell(message.text);
+    if (!message.advice.empty())
+        console.Tell(message.advice);
+}
 
 int ExitStatusOf(const link::Ending& ending)
 {

@@ -16,7 +16,7 @@ namespace starbridge::cli {
 
 class ReceiverSession : public CommandPort {
 public:
-    explicit ReceiverSession(Console& console);
+    ReceiverSession();
     ~ReceiverSession() override;
 
     Report& commandReport() override;
@@ -31,13 +31,14 @@ public:
 private:
     struct Connection;
     link::ReportExchange& Open();
-    void TellEnding(const link::Ending& ending) const;
 
-    Console& console_;
     std::function<void()> waitCheck_;
     // Made on first use, so a command that never reaches the receiver touches no folder of it.
     std::unique_ptr<Connection> connection_;
 };
+
+// Tells the user why the receiver could not be used (an ending the link threw).
+void TellEnding(Console& console, const link::Ending& ending);
 
 // The exit status of an ending the link reported.
 int ExitStatusOf(const link::Ending& ending);

@@ -56,10 +56,23 @@ std::string Utf8(const wchar_t* text)
 
 // hidapi says "Success" when a call fails without a reason of its own, as a read does when
 // the device hangs up.
-std::string HidError(hid_device* device)
+std::string Reason(const wchar_t* text)
 {
-    std::string text = Utf8(hid_error(device));
-    return text == "Success" ? std::string() : text;
+    std::string words = Utf8(text);
+    return words == "Success" ? std::string() : words;
+}
+
+std::string HidError(hid_device* device) { return Reason(hid_error(device)); }
+
+// From hidapi 0.15 on, a failed read keeps its reason apart: hid_error() then still tells the
+// last failed write or open, not the read.
+std::string ReadError(hid_device* device)
+{
+#if HID_API_VERSION >= HID_API_MAKE_VERSION(0, 15, 0)
+    return Reason(hid_read_error(device));
+#else
+    return HidError(device);
+#endif
 }
 
 // A write on the worker thread. Signals are blocked there, but a write cut short all the same
@@ -120,12 +133,13 @@ public:
                 return IoStatus::TimedOut;
             // A signal cut the wait short: wait out the rest of the time. hidapi keeps errno,
             // and words it too.
-            if (errno == EINTR || HidError(device_) == std::strerror(EINTR)) {
+            const std::string reason = ReadError(device_);
+            if (errno == EINTR || reason == std::strerror(EINTR)) {
                 if (left == 0)
                     return IoStatus::TimedOut;
                 continue;
             }
-            error_ = HidError(device_);
+            error_ = reason;
             return IoStatus::Failed;
         }
     }
@@ -140,11 +154,14 @@ private:
 
 }  // namespace
 
-HidapiBus::HidapiBus() { hid_init(); }
+HidapiBus::HidapiBus() : initialised_(hid_init() == 0) {}
 
 std::vector<HidInterface> HidapiBus::List()
 {
     std::vector<HidInterface> found;
+    // Without hidapi there are no HID interfaces to list; virtual receivers are still found.
+    if (!initialised_)
+        return found;
     hid_device_info* all = hid_enumerate(0, 0);
     for (const hid_device_info* i = all; i; i = i->next) {
         const ReportLengths lengths = LengthsFromSysfs(i->path);
@@ -172,6 +189,8 @@ bool HidapiBus::AccessGranted(const HidInterface& which)
 
 OpenResult HidapiBus::Open(const HidInterface& which)
 {
+    if (!initialised_)
+        return {nullptr, OpenError::Other};
     if (hid_device* device = hid_open_path(which.path.c_str()))
         return {std::make_unique<HidapiChannel>(device), OpenError::None};
     const bool denied = ::access(which.path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;

@@ -18,6 +18,9 @@ public:
     bool AccessGranted(const HidInterface& which) override;
 
 private:
+    // When hidapi does not start, the bus lists no interface, so discovery goes on to the
+    // virtual receivers and otherwise says that no receiver was found.
+    bool initialised_;
     KeptFolderToken hidrawClass_{"/sys/class/hidraw"};
 };
 

@@ -31,10 +31,8 @@ std::string DescribeEnding(const Ending& ending)
     return "ended";
 }
 
-void EndProgram(const EndProgramFn& end, Ending ending)
+void EndProgram(Ending ending)
 {
-    if (end)
-        end(ending);
     throw ProgramEnded(std::move(ending));
 }
 

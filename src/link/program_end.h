@@ -1,15 +1,13 @@
 // How the link ends the program when the receiver is missing or silent, or another copy runs.
 //
-// The link never exits by itself: it calls the one EndProgram function it was given. Production
-// words the ending for the user, shows it and exits; a test records the ending. Either way
-// control does not come back into the link, which throws ProgramEnded if the function returns.
-//
-// The link reports why and where, never words for the user: the window and the command-line
-// program word an ending themselves.
+// The link never exits by itself and never talks to the user: it throws ProgramEnded, which says
+// why and where. Each front end catches it at its edge (the window around start-up and around
+// each operation, the command-line program around each command), words the ending for the user,
+// and exits. The stack unwinds on the way, so a half-written export is removed and the lock on
+// the receiver is released.
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,15 +49,12 @@ struct Ending {
 // One line for the debug log, e.g. "receiver /dev/hidraw3 silent: read failed (No such device)".
 std::string DescribeEnding(const Ending& ending);
 
-using EndProgramFn = std::function<void(const Ending&)>;
-
 struct ProgramEnded : std::exception {
     explicit ProgramEnded(Ending e) : ending(std::move(e)) {}
     const char* what() const noexcept override { return "program ended"; }
     Ending ending;
 };
 
-// Calls `end`, and throws ProgramEnded should it return.
-[[noreturn]] void EndProgram(const EndProgramFn& end, Ending ending);
+[[noreturn]] void EndProgram(Ending ending);
 
 }  // namespace starbridge::link

@@ -4,7 +4,7 @@
 
 namespace starbridge::link {
 
-ReceiverLink::ReceiverLink(HidBus& bus, EndProgramFn end) : bus_(bus), end_(std::move(end)) {}
+ReceiverLink::ReceiverLink(HidBus& bus) : bus_(bus) {}
 
 void ReceiverLink::FindTheHid()
 {
@@ -67,8 +67,8 @@ void ReceiverLink::Discover()
     channel_.reset();
     choice_.reset();
     if (!denied.empty())
-        EndProgram(end_, {EndReason::ReceiverNoAccess, denied.front().path, std::nullopt, std::nullopt});
-    EndProgram(end_, {EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
+        EndProgram({EndReason::ReceiverNoAccess, denied.front().path, std::nullopt, std::nullopt});
+    EndProgram({EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
 }
 
 void ReceiverLink::ReadCapabilities()

@@ -24,11 +24,11 @@ inline bool CarriesReceiverIds(const HidInterface& hid)
 
 class ReceiverLink {
 public:
-    ReceiverLink(HidBus& bus, EndProgramFn end);
+    explicit ReceiverLink(HidBus& bus);
 
     // Finds and opens the first interface, in bus order, that carries the receiver's IDs and
     // opens. Lists and opens, but writes nothing. Returns only with the receiver open; when
-    // there is none it ends the program. The handle of the previous discovery is released once
+    // there is none it throws ProgramEnded. The handle of the previous discovery is released once
     // the new one is open.
     //
     // While the bus tells that nothing has changed since the last discovery, the handle it
@@ -45,8 +45,6 @@ public:
     int inputReportLength() const { return inputLength_; }
     int outputReportLength() const { return outputLength_; }
 
-    const EndProgramFn& endProgram() const { return end_; }
-
 private:
     // What the last discovery's choice rests on, beside the interfaces it listed.
     struct Choice {
@@ -58,7 +56,6 @@ private:
     void Discover();
 
     HidBus& bus_;
-    EndProgramFn end_;
     std::unique_ptr<HidChannel> channel_;
     HidInterface found_;
     int inputLength_ = 0;

@@ -43,14 +43,14 @@ void ReportExchange::ExchangeAwaitingKey()
 HidChannel& ReportExchange::Channel()
 {
     if (!link_.channel())
-        EndProgram(link_.endProgram(), {EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
+        EndProgram({EndReason::ReceiverNotFound, {}, std::nullopt, std::nullopt});
     return *link_.channel();
 }
 
 void ReportExchange::EndOnFailedTransfer(TransferStep step, IoStatus status)
 {
     TransferFailure failure{step, status, status == IoStatus::Failed ? Channel().ErrorText() : std::string()};
-    EndProgram(link_.endProgram(), {EndReason::ReceiverSilent, link_.path(), std::move(failure), std::nullopt});
+    EndProgram({EndReason::ReceiverSilent, link_.path(), std::move(failure), std::nullopt});
 }
 
 void ReportExchange::DropStaleInput(HidChannel& channel)
@@ -93,11 +93,34 @@ void ReportExchange::FinishRead()
         trace_(TraceDirection::In, reply8_);
 }
 
+bool ReportExchange::IsReply()
+{
+    if (reply_[0] == CommandReportId)
+        return true;
+    if (trace_)
+        trace_(TraceDirection::Dropped, FirstEight(reply_));
+    return false;
+}
+
 void ReportExchange::ReadReport()
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + ReadTimeout;
     StartRead();
-    if (const IoStatus status = Channel().Read(reply_.data(), ReportSize, ReadTimeout); status != IoStatus::Done)
-        EndOnFailedTransfer(TransferStep::Read, status);
+    // The time limit covers the reports of other IDs dropped on the way to the reply; a device
+    // that sends nothing else for that long has not answered.
+    for (int dropped = 0;; ++dropped) {
+        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()),
+                                   std::chrono::milliseconds(0));
+        IoStatus status = Channel().Read(reply_.data(), ReportSize, left);
+        if (status == IoStatus::Done && IsReply())
+            break;
+        if (status == IoStatus::Done && dropped + 1 >= StaleReportLimit)
+            status = IoStatus::TimedOut;
+        if (status != IoStatus::Done)
+            EndOnFailedTransfer(TransferStep::Read, status);
+        std::fill(reply_.begin(), reply_.end(), Byte{0});
+    }
     FinishRead();
 }
 
@@ -106,12 +129,13 @@ void ReportExchange::AwaitReport()
     StartRead();
     for (;;) {
         const IoStatus status = Channel().Read(reply_.data(), ReportSize, ReadTimeout);
-        if (status == IoStatus::Done)
+        if (status == IoStatus::Done && IsReply())
             break;
         // No time limit while the user reaches for the remote, but a receiver that is
         // unplugged meanwhile does not keep the program waiting for ever.
         if (status == IoStatus::Failed)
             EndOnFailedTransfer(TransferStep::Read, status);
+        std::fill(reply_.begin(), reply_.end(), Byte{0});
         if (betweenSlices_)
             betweenSlices_();
     }

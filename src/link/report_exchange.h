@@ -31,7 +31,8 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
 
-    // The single steps, for the start-up sequence and for tests. Each write first drops the
+    // The single steps, for the start-up sequence and for tests. A read takes only a report of
+    // ID 5 as the reply, within its time limit. Each write first drops the
     // input reports already waiting on the handle: none of them can answer a command not yet
     // sent (a reply that came after its time limit, or the answer to a learn command of a
     // program that is gone, which a hidraw node hands to every open handle).
@@ -55,6 +56,9 @@ private:
     HidChannel& Channel();
     void DropStaleInput(HidChannel& channel);
     void StartRead();
+    // The receiver answers with report ID 5 only; an input report of any other ID answers
+    // nothing this program sent and is dropped (and traced) as stale.
+    bool IsReply();
     void FinishRead();
 
     ReceiverLink& link_;

@@ -11,7 +11,7 @@ void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& insta
         Ending ending{EndReason::SecondCopy, {}, std::nullopt, std::nullopt};
         if (const std::optional<SingleInstance::Holder> holder = instance.holder())
             ending.holder = LockHolder{holder->program, holder->processId};
-        EndProgram(link.endProgram(), ending);
+        EndProgram(std::move(ending));
     }
     // The probe: the one command a second copy would have sent. Its reply is not used.
     link.ReadCapabilities();

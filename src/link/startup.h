@@ -9,7 +9,7 @@
 
 namespace starbridge::link {
 
-// Ends the program with ReceiverNotFound or ReceiverNoAccess when there is no receiver to open,
+// Throws ProgramEnded with ReceiverNotFound or ReceiverNoAccess when there is no receiver to open,
 // with SecondCopy when another copy runs, and with ReceiverSilent when the probe is not
 // answered in time. Returns with the receiver open and this copy holding `instance`.
 void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance);

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
+#include "link/program_end.h"
 #include "window_style.h"
 
 namespace starbridge::ui {
@@ -42,8 +44,13 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
                                              {middle + ButtonGap / 2, geometry.buttonTop, ButtonWidth, ButtonHeight},
                                              CancelCaption);
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (WriteChoice())
-            accept();
+        try {
+            if (WriteChoice())
+                accept();
+        } catch (const link::ProgramEnded&) {
+            ending_ = std::current_exception();
+            reject();
+        }
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -51,6 +58,14 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
+}
+
+int AssignmentDialog::Run()
+{
+    const int result = exec();
+    if (ending_)
+        std::rethrow_exception(std::exchange(ending_, nullptr));
+    return result;
 }
 
 void ShowAsScrollingList(QComboBox& list)

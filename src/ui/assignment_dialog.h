@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <exception>
 #include <span>
 
 #include "actions/assignment.h"
@@ -54,8 +55,14 @@ inline const QString OkCaption = QStringLiteral("确定");
 inline const QString CancelCaption = QStringLiteral("取消");
 
 class AssignmentDialog : public QDialog {
+    Q_OBJECT
+
 public:
     const Assignment& assignment() const { return assignment_; }
+
+    // Shows the dialog modally until it is closed. Should the link end the program during a
+    // write, the dialog closes and the ending is thrown on from here, outside Qt's slots.
+    int Run();
 
 protected:
     AssignmentDialog(const Assignment& assignment, const QString& objectName, const QString& caption,
@@ -66,6 +73,7 @@ protected:
 
 private:
     Assignment assignment_;
+    std::exception_ptr ending_;
 };
 
 }  // namespace starbridge::ui

@@ -30,11 +30,17 @@ bool IsUserInput(QEvent::Type type)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
-    case QEvent::Close:  // the window cannot be closed in the middle of an exchange
         return true;
     default:
         return false;
     }
+}
+
+// Input meant for the program's own windows and their controls; the application object and
+// other objects see theirs as usual.
+bool IsOursToDrop(const QObject* watched, QEvent::Type type)
+{
+    return (watched->isWidgetType() || watched->isWindowType()) && IsUserInput(type);
 }
 
 }  // namespace
@@ -42,27 +48,36 @@ bool IsUserInput(QEvent::Type type)
 void BlockedWait::Pump()
 {
     // Filtering, rather than only excluding input from this round, keeps the input from being
-    // delivered later, after the wait.
-    QCoreApplication::instance()->installEventFilter(this);
+    // delivered later, after the wait. Removed on every way out.
+    struct Filtering {
+        QObject* filter;
+        explicit Filtering(QObject* f) : filter(f) { QCoreApplication::instance()->installEventFilter(filter); }
+        ~Filtering() { QCoreApplication::instance()->removeEventFilter(filter); }
+        Filtering(const Filtering&) = delete;
+        Filtering& operator=(const Filtering&) = delete;
+    } filtering(this);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void BlockedWait::PumpClosable(const std::function<void()>& onClose)
+void BlockedWait::PumpAwaitingKey()
 {
-    onClose_ = onClose;
+    struct Awaiting {
+        bool& flag;
+        explicit Awaiting(bool& f) : flag(f) { flag = true; }
+        ~Awaiting() { flag = false; }
+        Awaiting(const Awaiting&) = delete;
+        Awaiting& operator=(const Awaiting&) = delete;
+    } awaiting(awaitingKey_);
     Pump();
-    onClose_ = nullptr;
+    if (abandoned_) {
+        abandoned_ = false;
+        throw WaitAbandoned{};
+    }
 }
 
 bool BlockedWait::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close && onClose_) {
-        event->ignore();
-        onClose_();
-        return true;
-    }
-    if (IsUserInput(event->type())) {
+    if (IsOursToDrop(watched, event->type())) {
         event->ignore();
         return true;
     }

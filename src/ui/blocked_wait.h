@@ -3,23 +3,34 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 namespace starbridge::ui {
 
+// Thrown out of a wait for a remote key once the user has closed the main window: the wait has
+// no time limit and nothing is pending during it, so the program ends without waiting further.
+struct WaitAbandoned {};
+
 class BlockedWait : public QObject {
+    Q_OBJECT
+
 public:
-    // One slice of the wait: paint what is due, drop what the user did, closing included.
+    // One slice of the wait: paint what is due, drop what the user typed or clicked.
     void Pump();
-    // The same, for a wait that only the user can end (learning waits for a remote key): a
-    // request to close a window runs `onClose`, which ends the program. Nothing is pending then.
-    void PumpClosable(const std::function<void()>& onClose);
+    // The same, for a wait that only the user can end (learning waits for a remote key). Throws
+    // WaitAbandoned when the main window was closed during the slice.
+    void PumpAwaitingKey();
+
+    // Whether a wait for a remote key is under way: the main window may then be closed.
+    bool awaitingKey() const { return awaitingKey_; }
+    // The main window was closed during a wait for a remote key; that wait ends.
+    void Abandon() { abandoned_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void()> onClose_;
+    bool awaitingKey_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace starbridge::ui

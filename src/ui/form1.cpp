@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 
 #include "actions/key_display.h"
@@ -33,8 +34,8 @@ constexpr TwipsRect ModeDataTwips{11280, 240, 3975, 1886};
 
 }  // namespace
 
-Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* parent)
-    : QWidget(parent), port_(port), wait_(wait),
+Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEnding& ending, QWidget* parent)
+    : QWidget(parent), port_(port), wait_(wait), guard_(ending),
       context_{port, prompts, guard_, selection_,
                [this] { Initialization(); },
                [this] {
@@ -92,6 +93,18 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
 }
 
 Form1::~Form1() = default;
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!guard_.busy()) {
+        event->accept();
+    } else if (wait_.awaitingKey()) {
+        wait_.Abandon();
+        event->accept();
+    } else {
+        event->ignore();  // the busy cursor tells why
+    }
+}
 
 void Form1::Place(QWidget& group, const TwipsRect& twips)
 {

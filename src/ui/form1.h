@@ -15,6 +15,7 @@ namespace starbridge::ui {
 inline const QString MainWindowCaption = QStringLiteral("澄羽电脑遥控器 - 让娱乐变得更简单！");
 
 class BlockedWait;
+class ProgramEnding;
 class FunctionButtons;
 class ModeDataGroup;
 class SettingsFilesGroup;
@@ -26,8 +27,10 @@ class RemoteChoice;
 class RemotePanel;
 
 class Form1 : public QWidget {
+    Q_OBJECT
+
 public:
-    Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* parent = nullptr);
+    Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEnding& ending, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Selects key n (1..64): reads and shows its code and its function in every mode.
@@ -39,6 +42,11 @@ public:
 
     const KeySelectionState& selection() const { return selection_; }
     OperationGuard& guard() { return guard_; }
+
+protected:
+    // Closing the window ends the program, also while learning waits for a remote key; while
+    // any other operation talks to the receiver the close is refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Place(QWidget& group, const TwipsRect& twips);

@@ -69,12 +69,18 @@ void FunctionButtons::OpenDialog(DialogMaker make)
         const Assignment assignment{context_.port, context_.prompts, keyno - 1, context_.selectedModes()};
 
         // Disabled before the dialog exists: a window made under a disabled one stays enabled,
-        // while disabling the owner of an open dialog would disable the dialog too.
-        mainWindow_->setEnabled(false);
-        std::unique_ptr<AssignmentDialog> dialog(make(assignment, mainWindow_));
-        const bool written = dialog->exec() == QDialog::Accepted;
-        dialog.reset();
-        mainWindow_->setEnabled(true);
+        // while disabling the owner of an open dialog would disable the dialog too. Enabled
+        // again on every way out, the link's ending included.
+        bool written = false;
+        {
+            mainWindow_->setEnabled(false);
+            const struct Enabling {
+                QWidget* window;
+                ~Enabling() { window->setEnabled(true); }
+            } enabling{mainWindow_};
+            const std::unique_ptr<AssignmentDialog> dialog(make(assignment, mainWindow_));
+            written = dialog->Run() == QDialog::Accepted;
+        }
         if (written)
             context_.initialization();
         mainWindow_->raise();

@@ -1,10 +1,7 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "application_icon.h"
@@ -19,8 +16,7 @@
 #include "program_ending.h"
 #include "prompts.h"
 #include "protocol/requests.h"
-
-Q_LOGGING_CATEGORY(reportLog, "starbridge.reports", QtWarningMsg)
+#include "report_log.h"
 
 namespace {
 
@@ -33,14 +29,6 @@ std::unique_ptr<ui::Prompts> MakePrompts()
     if (!record.isEmpty())
         return std::make_unique<ui::RecordingPrompts>(record);
     return std::make_unique<ui::DialogPrompts>();
-}
-
-// Closing the window ends the program, also while learning waits for a remote key: that wait
-// has no time limit and nothing is pending during it.
-void EndOnClose()
-{
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
 
 void CentreOnScreen(QWidget& window)
@@ -62,12 +50,12 @@ int main(int argc, char** argv)
     ui::SpeakChinese(app, translator);
 
     const std::unique_ptr<ui::Prompts> prompts = MakePrompts();
-    const link::EndProgramFn end = ui::ShowMessageAndExit(*prompts);
+    ui::ProgramEnding ending(*prompts);
 
     link::ProductionBus bus(link::UserRuntimeFolder());
-    link::ReceiverLink receiver(bus, end);
+    link::ReceiverLink receiver(bus);
     ui::BlockedWait wait;
-    link::ReportExchange exchange(receiver, [&wait] { wait.PumpClosable(EndOnClose); });
+    link::ReportExchange exchange(receiver, [&wait] { wait.PumpAwaitingKey(); });
     exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         using Direction = link::ReportExchange::TraceDirection;
         switch (direction) {
@@ -77,15 +65,18 @@ int main(int argc, char** argv)
         case Direction::In:
             qCDebug(reportLog).noquote() << "<-" << QString::fromStdString(request::Hex(report));
             break;
-        case Direction::Dropped:  // waiting before a command was sent, so it answers none
+        case Direction::Dropped:  // it answers no command: it came before one was sent, or has another ID
             qCDebug(reportLog).noquote() << "<- stale, dropped:" << QString::fromStdString(request::Hex(report));
             break;
         }
     });
 
-    ui::Form1 window(exchange, *prompts, wait);  // its initial selections are made here
+    ui::Form1 window(exchange, *prompts, wait, ending);  // its initial selections are made here
     link::SingleInstance instance(link::StarbridgeRuntimeFolder());
-    link::StartUp(receiver, exchange, instance);  // discovery, single-instance test, then the probe
+    // Discovery, the single-instance test, then the probe; no window is shown if they fail.
+    ending.Catching([&] { link::StartUp(receiver, exchange, instance); });
+    if (ending.ended())
+        return ending.exitStatus();
     window.ShowRemoteModel(ui::Remote1);
 
     CentreOnScreen(window);

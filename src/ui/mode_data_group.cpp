@@ -83,7 +83,9 @@ void ModeDataGroup::Import()
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
-        transfer::ImportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+        Transferring([&] {
+            return transfer::ImportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+        });
     if (result.done())
         context_.prompts.Message(MessageIcon::None, result.text);
     else
@@ -96,7 +98,9 @@ void ModeDataGroup::Export()
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
-        transfer::ExportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+        Transferring([&] {
+            return transfer::ExportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+        });
     if (result.done())
         context_.prompts.Message(MessageIcon::None, result.text);
     else
@@ -111,7 +115,9 @@ void ModeDataGroup::Clear()
     if (answer != Answer::Yes)
         return;
     const transfer::TransferResult result =
-        transfer::ClearModeData(context_.port, ChosenMode(), last_, StripObserver(context_, *strip_, true));
+        Transferring([&] {
+            return transfer::ClearModeData(context_.port, ChosenMode(), last_, StripObserver(context_, *strip_, true));
+        });
     context_.prompts.Message(MessageIcon::None, result.text);
 }
 

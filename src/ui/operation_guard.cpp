@@ -1,18 +1,24 @@
 #include "operation_guard.h"
 
+#include "blocked_wait.h"
+
 namespace starbridge::ui {
 
 bool OperationGuard::Run(const std::function<void()>& operation)
 {
-    if (busy_)
+    if (busy_ || ending_.ended())
         return false;
     busy_ = true;
-    // Cleared on every way out, also when the operation ends the program by an exception.
+    // Cleared on every way out, the link's ending included.
     struct Release {
         bool& busy;
         ~Release() { busy = false; }
     } release{busy_};
-    operation();
+    try {
+        ending_.Catching(operation);
+    } catch (const WaitAbandoned&) {
+        ending_.EndQuietly();
+    }
     return true;
 }
 

@@ -1,22 +1,11 @@
 #include "program_ending.h"
 
-#include <QLoggingCategory>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include "messages/ending_messages.h"
-
-// The report log's category: why the program ended goes beside the reports that led there.
-Q_LOGGING_CATEGORY(endingLog, "starbridge.reports", QtWarningMsg)
+#include "report_log.h"
 
 namespace starbridge::ui {
 
 namespace {
-
-// Exit codes, so scripts can tell the endings apart.
-constexpr int ReceiverFailureExit = 1;
-constexpr int SecondCopyExit = 3;
 
 // A failed discovery is an error; a receiver that stopped answering, and a second copy, are
 // shown plainly.
@@ -29,16 +18,34 @@ MessageIcon IconOf(link::EndReason reason)
 
 }  // namespace
 
-link::EndProgramFn ShowMessageAndExit(Prompts& prompts)
+void ProgramEnding::End(const link::Ending& ending)
 {
-    return [&prompts](const link::Ending& ending) {
-        qCDebug(endingLog).noquote() << QString::fromStdString(link::DescribeEnding(ending));
-        const messages::EndingMessage message = messages::WordEnding(ending);
-        prompts.Message(IconOf(ending.reason), QString::fromUtf8(message.text),
-                        QString::fromStdString(message.advice));
-        std::fflush(nullptr);
-        std::_Exit(ending.reason == link::EndReason::SecondCopy ? SecondCopyExit : ReceiverFailureExit);
-    };
+    if (ended_)
+        return;
+    ended_ = true;
+    exitStatus_ = ending.reason == link::EndReason::SecondCopy ? SecondCopyExit : ReceiverFailureExit;
+    qCDebug(reportLog).noquote() << QString::fromStdString(link::DescribeEnding(ending));
+    const messages::EndingMessage message = messages::WordEnding(ending);
+    prompts_.Message(IconOf(ending.reason), QString::fromUtf8(message.text), QString::fromStdString(message.advice));
+    leave_(exitStatus_);
+}
+
+void ProgramEnding::EndQuietly()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    exitStatus_ = 0;
+    leave_(exitStatus_);
+}
+
+void ProgramEnding::Catching(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const link::ProgramEnded& ended) {
+        End(ended.ending);
+    }
 }
 
 }  // namespace starbridge::ui

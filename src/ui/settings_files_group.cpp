@@ -57,7 +57,9 @@ void SettingsFilesGroup::Export()
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
-        transfer::ExportSettings(context_.port, path, StripObserver(context_, *strip_, true));
+        Transferring([&] {
+            return transfer::ExportSettings(context_.port, path, StripObserver(context_, *strip_, true));
+        });
     if (result.done())
         context_.setKeyStatus(result.text);
     else
@@ -71,7 +73,9 @@ void SettingsFilesGroup::Import()
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
-        transfer::ImportSettings(context_.port, path, last_, StripObserver(context_, *strip_, true));
+        Transferring([&] {
+            return transfer::ImportSettings(context_.port, path, last_, StripObserver(context_, *strip_, true));
+        });
     if (result.done())
         context_.setKeyStatus(result.text);
     else
@@ -86,7 +90,9 @@ void SettingsFilesGroup::Clear()
         return;
     // The key selection stays as it is: no reset of the window here.
     const transfer::TransferResult result =
-        transfer::ClearSettings(context_.port, StripObserver(context_, *strip_, false));
+        Transferring([&] {
+            return transfer::ClearSettings(context_.port, StripObserver(context_, *strip_, false));
+        });
     context_.setKeyStatus(result.text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "busy_cursor.h"
 #include "progress_strip.h"
 #include "transfer/file_name.h"
 #include "transfer/texts.h"
@@ -31,6 +32,12 @@ void ShowUnfinished(Prompts& prompts, const transfer::TransferResult& result)
     // A file of the wrong length is told plainly; a file that failed is an error.
     const bool failed = result.outcome == transfer::Outcome::FileFailed;
     prompts.Message(failed ? MessageIcon::Error : MessageIcon::None, result.text);
+}
+
+transfer::TransferResult Transferring(const std::function<transfer::TransferResult()>& run)
+{
+    const BusyCursor busy;
+    return run();
 }
 
 transfer::TransferObserver StripObserver(WindowContext& context, ProgressStrip& strip, bool resetsWindow)

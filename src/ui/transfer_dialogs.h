@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "prompts.h"
 #include "transfer/progress.h"
@@ -20,6 +21,9 @@ QString AskOpenSource(Prompts& prompts);
 
 // A wrong length or a file that failed: its message, with an OK button.
 void ShowUnfinished(Prompts& prompts, const transfer::TransferResult& result);
+
+// Runs a transfer under the busy cursor; the window is refused input and closing meanwhile.
+transfer::TransferResult Transferring(const std::function<transfer::TransferResult()>& run);
 
 // Draws a transfer's progress on `strip` and paints the window when the transfer says so.
 // With `resetsWindow`, the window ends its key selection once the file is ready.

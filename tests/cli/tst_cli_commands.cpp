@@ -39,7 +39,7 @@ QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyPa
 class WindowCode {
 public:
     explicit WindowCode(const QString& runtime)
-        : bus_(runtime.toStdString()), link_(bus_, {}), exchange_(link_)
+        : bus_(runtime.toStdString()), link_(bus_), exchange_(link_)
     {
         link_.FindTheHid();
         link_.ReadCapabilities();

@@ -29,6 +29,8 @@ public:
         std::memcpy(command.data(), data, std::min(size, command.size()));
         const bool isWrite = command[1] == 0xFF;
         std::optional<Report> reply = bus_.emulator.Handle(command);
+        for (const Report& other : setup_.aheadOfReply)
+            pending_.push_back({steady_clock::now(), other});
         if (reply && (!isWrite || setup_.answerWrites))
             pending_.push_back({steady_clock::now() + setup_.replyDelay, *reply});
         return link::IoStatus::Done;

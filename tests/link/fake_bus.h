@@ -22,6 +22,8 @@ struct FakeInterface {
     std::chrono::milliseconds replyDelay{0};
     bool answerWrites = true;
     bool replyEmpty = false;      // reads complete without data
+    // Input reports the device sends after each command, ahead of its reply.
+    std::vector<Report> aheadOfReply;
     int unplugAfterWrites = -1;   // writes that succeed before the device is gone; -1: never
     int device = 0;               // the device behind the path; plugged in again, a new one
 };

@@ -16,17 +16,18 @@ struct LinkHarness {
     LinkHarness& operator=(const LinkHarness&) = delete;
 
     FakeBus bus;
-    std::optional<link::Ending> ending;
-    link::ReceiverLink link{bus, [this](const link::Ending& e) { ending = e; }};
+    std::optional<link::Ending> ending;  // the last one Ends() caught
+    link::ReceiverLink link{bus};
     link::ReportExchange exchange{link};
 
-    // Runs `step`; true when it ended the program.
-    static bool Ends(const std::function<void()>& step)
+    // Runs `step`; true when it ended the program, whose ending is then kept in `ending`.
+    bool Ends(const std::function<void()>& step)
     {
         try {
             step();
             return false;
-        } catch (const link::ProgramEnded&) {
+        } catch (const link::ProgramEnded& ended) {
+            ending = ended.ending;
             return true;
         }
     }

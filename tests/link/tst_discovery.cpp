@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(used, expected);
 
         // The oracle: a link that has never discovered before.
-        link::ReceiverLink freshLink(h.bus, [](const link::Ending&) {});
-        const bool freshEnded = LinkHarness::Ends([&] { freshLink.FindTheHid(); });
+        link::ReceiverLink freshLink(h.bus);
+        const bool freshEnded = LinkHarness().Ends([&] { freshLink.FindTheHid(); });
         QCOMPARE(freshEnded, ended);
         if (!ended) {
             QCOMPARE(freshLink.path(), h.link.path());

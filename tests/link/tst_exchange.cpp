@@ -153,14 +153,31 @@ private slots:
         QCOMPARE(traced.at(2).direction, Direction::Out);
     }
 
-    void emptyReadLeavesZeros()
+    // Only a report of ID 5 answers a command: others on the interface are dropped on the way,
+    // and a read that brings none in time (here one without data) is a silent receiver.
+    void onlyReportId5Answers()
     {
         LinkHarness h;
-        h.bus.AddReceiver().replyEmpty = true;
+        const Report keyboard{1, 0, 0, 0x04, 0, 0, 0, 0};
+        const Report otherId{3, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42};
+        h.bus.AddReceiver().aheadOfReply = {keyboard, otherId};
         h.bus.emulator.memory()[0] = 0x42;
+        std::vector<Traced> traced;
+        h.exchange.setTrace([&](Direction d, const Report& r) { traced.push_back({d, r}); });
         request::ProbeRead(h.exchange.commandReport());
         h.exchange.SendCommand();
-        QCOMPARE(h.exchange.replyReport(), Report{});
+        QCOMPARE(h.exchange.replyReport()[0], Byte(5));
+        QCOMPARE(h.exchange.replyReport()[1], Byte(0x42));
+        QCOMPARE(traced.at(1), (Traced{Direction::Dropped, keyboard}));
+        QCOMPARE(traced.at(2), (Traced{Direction::Dropped, otherId}));
+        QCOMPARE(traced.at(3).direction, Direction::In);
+
+        LinkHarness empty;
+        empty.bus.AddReceiver().replyEmpty = true;
+        request::ProbeRead(empty.exchange.commandReport());
+        QVERIFY(empty.Ends([&] { empty.exchange.SendCommand(); }));
+        QCOMPARE(empty.ending->reason, link::EndReason::ReceiverSilent);
+        QCOMPARE(empty.ending->transfer->status, link::IoStatus::TimedOut);
     }
 
     void unplugDuringBulkRunEnds()

@@ -195,7 +195,7 @@ private slots:
         LeaveDeadSocket(folder_ + "/hid-1241-e000-a-dead.sock");
         ServedReceiver live(Runtime(), "b-live");
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link.FindTheHid();
         QVERIFY(link.path().ends_with("hid-1241-e000-b-live.sock"));
     }
@@ -204,7 +204,7 @@ private slots:
     {
         ServedReceiver live(Runtime());
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::ProbeRead(exchange.commandReport());
         exchange.SendCommand();
@@ -222,7 +222,7 @@ private slots:
     {
         ServedReceiver live(Runtime());
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::WriteFunctionEntry(exchange.commandReport(), 2, 0, 0x1F, 0x65);
         exchange.SendCommand();
@@ -246,7 +246,7 @@ private slots:
     {
         ServedReceiver live(Runtime(), "default", std::chrono::milliseconds(8));
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::ProbeRead(exchange.commandReport());
         exchange.SendCommand();
@@ -267,7 +267,7 @@ private slots:
     {
         std::optional<ServedReceiver> later(std::in_place, Runtime(), "m-later");
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         const auto usedAfterCommand = [&] {
             request::ProbeRead(exchange.commandReport());
@@ -319,7 +319,7 @@ private slots:
     {
         ServedReceiver live(Runtime());
         link::VirtualReceiverBus bus(folder_);
-        link::ReceiverLink link(bus, {});
+        link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::WriteFunctionEntry(exchange.commandReport(), 63, 7, 0x1F, 0x65);
         exchange.SendCommand();

@@ -1,5 +1,7 @@
 #include "support/emulated_port.h"
 
+#include "link/program_end.h"
+
 namespace starbridge::test {
 
 void EmulatedPort::SendCommand() { Send(Via::SendCommand); }
@@ -17,6 +19,8 @@ void EmulatedPort::ExchangeAwaitingKey()
 
 void EmulatedPort::Send(Via via)
 {
+    if (silentAfter_ && sent_.size() >= *silentAfter_)
+        throw link::ProgramEnded({link::EndReason::ReceiverSilent, "/emulated", link::TransferFailure{}, std::nullopt});
     sent_.push_back({command_, via});
     // A command left waiting for a remote key delivers nothing to a timed read.
     reply_ = receiver_.Handle(command_).value_or(Report{});

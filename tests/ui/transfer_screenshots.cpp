@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     test::ScriptedPrompts prompts;
     prompts.fileNames = {codes, modes};
     ui::BlockedWait wait;
-    ui::Form1 window(port, prompts, wait);
+    ui::ProgramEnding ending(prompts);
+    ui::Form1 window(port, prompts, wait, ending);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

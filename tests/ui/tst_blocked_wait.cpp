@@ -43,7 +43,9 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    void windowCannotBeClosedDuringTheWait()
+    // Whether a window may close is the window's own decision (the main window refuses during
+    // a transfer); the wait drops only what the user typed or clicked.
+    void closingIsLeftToTheWindow()
     {
         QWidget window;
         window.show();
@@ -52,7 +54,7 @@ private slots:
         QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
         starbridge::ui::BlockedWait wait;
         wait.Pump();
-        QVERIFY(window.isVisible());
+        QVERIFY(!window.isVisible());
     }
 };
 

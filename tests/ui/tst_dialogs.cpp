@@ -47,7 +47,8 @@ ModeSelection Modes(std::initializer_list<int> selected)
 struct Window {
     EmulatedPort port;
     ScriptedPrompts prompts;
-    ui::OperationGuard guard;
+    ui::ProgramEnding ending{prompts, [](int) {}};
+    ui::OperationGuard guard{ending};
     ui::KeySelectionState selection;
     ModeSelection modes = Modes({0});
     int initializations = 0;
@@ -536,6 +537,27 @@ private slots:
         w.GridKey(5).click();
         for (ModeIndex m = 0; m < ModeCount; ++m)
             QCOMPARE(w.Description(m), m == 0 || m == 2 ? shown : QString("未定义"));
+    }
+
+    // A receiver that falls silent on OK: the dialog closes, the main window is enabled again,
+    // "控制器未连接！" is shown once, and nothing further is sent.
+    void mainWindowWhenTheReceiverFallsSilent()
+    {
+        WindowFixture w;
+        w.window.show();
+        w.ChooseModel(3);
+        w.GridKey(5).click();
+        w.port.fallSilentAfter(0);
+        QDialog* open = nullptr;
+        QVERIFY(Drive(w.Button("Command14"), [&](QDialog& dialog) {
+            open = &dialog;
+            ClickOk(dialog);
+        }));
+        QVERIFY(!w.window.findChildren<QDialog*>().contains(open));
+        QVERIFY(w.window.isEnabled());
+        QVERIFY(w.ending.ended());
+        QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("控制器未连接！")});
+        QVERIFY(!w.window.guard().busy());
     }
 
     // In the main window: Cancel leaves the key selected and its display as it was.

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -36,7 +38,8 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 struct Groups {
     test::EmulatedPort port;
     test::ScriptedPrompts prompts;
-    ui::OperationGuard guard;
+    ui::ProgramEnding ending{prompts, [](int) {}};
+    ui::OperationGuard guard{ending};
     ui::KeySelectionState selection;
     transfer::LastPercentage last;
 
@@ -45,6 +48,7 @@ struct Groups {
     int sentAtReset = -1;
     int keyButtonsEnabled = 0;
     std::vector<int> litAtRepaint;  // the painting strip's lit cells at each repaint
+    int busyRepaints = 0;           // repaints under the busy cursor
     ui::ProgressStrip* painting = nullptr;
 
     ui::WindowContext context{port,
@@ -55,7 +59,11 @@ struct Groups {
                                   ++resets;
                                   sentAtReset = static_cast<int>(port.sent().size());
                               },
-                              [this] { litAtRepaint.push_back(painting ? painting->litCells() : -1); },
+                              [this] {
+                                  litAtRepaint.push_back(painting ? painting->litCells() : -1);
+                                  const QCursor* cursor = QGuiApplication::overrideCursor();
+                                  busyRepaints += cursor && cursor->shape() == Qt::WaitCursor;
+                              },
                               [this](const QString& text) { keyStatus = text; },
                               [this] { ++keyButtonsEnabled; },
                               [] { return ui::ModeSelection{true}; }};
@@ -237,6 +245,9 @@ private slots:
         QVERIFY(std::is_sorted(g.litAtRepaint.begin(), g.litAtRepaint.end()));
         QVERIFY(std::find(g.litAtRepaint.begin(), g.litAtRepaint.end(), 11) != g.litAtRepaint.end());
         QCOMPARE(g.modeData.strip().litCells(), 22);
+        // The busy cursor for the whole transfer, and only for it.
+        QCOMPARE(g.busyRepaints, int(g.litAtRepaint.size()));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void oneOperationAtATime()

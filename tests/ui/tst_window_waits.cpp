@@ -1,7 +1,10 @@
-// What reaches the window while it waits for the receiver: closing it ends a learning wait, and
-// nothing starts a second operation on the command buffer meanwhile.
+// What reaches the window while it waits for the receiver: closing it ends a learning wait and is
+// refused during a transfer, nothing starts a second operation on the command buffer meanwhile,
+// and a receiver that falls silent ends the program at the edge of the operation.
 #include <QtTest>
 
+#include <QLabel>
+#include <algorithm>
 #include <functional>
 
 #include "window_fixture.h"
@@ -27,8 +30,12 @@ struct WaitingWindow {
     WaitingPort port;
     ScriptedPrompts prompts;
     ui::BlockedWait wait;
-    ui::Form1 window{port, prompts, wait};
+    ui::ProgramEnding ending{prompts, [](int) {}};
+    ui::Form1 window{port, prompts, wait, ending};
 };
+
+// As the window system asks: through the native window.
+void AskToClose(QWidget& window) { QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent); }
 
 }  // namespace
 
@@ -41,21 +48,62 @@ private slots:
         WaitingWindow w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        bool ended = false;
+        w.window.findChild<QAbstractButton*>("Command1(5)")->click();
+        w.port.clearSent();
+        int slices = 0;
         w.port.duringWait = [&] {
-            // As the window system asks, while the program waits for a remote key.
-            QCoreApplication::postEvent(w.window.windowHandle(), new QCloseEvent);
-            for (int slice = 0; slice < 100 && !ended; ++slice)
-                w.wait.PumpClosable([&] { ended = true; });
+            // A close sent to a child is no request to end the program: the wait goes on.
+            w.window.findChild<QLabel*>("Label16")->close();
+            w.wait.PumpAwaitingKey();
+            QVERIFY(w.window.isVisible());
+            AskToClose(w.window);
+            for (; slices < 100; ++slices)
+                w.wait.PumpAwaitingKey();
         };
-        w.window.findChild<QAbstractButton*>("Command3")->click();
-        QVERIFY(ended);
+        w.window.findChild<QAbstractButton*>("Command8")->click();  // learn key 5
+        QCOMPARE(slices, 0);                                          // the first slice ended the wait
+        QVERIFY(!w.window.isVisible());
+        const auto& sent = w.port.sent();
+        QVERIFY(std::none_of(sent.begin(), sent.end(), [](const SentCommand& c) { return c.bytes[1] == 0xFF; }));
+        QVERIFY(!w.window.guard().busy());
+        QVERIFY(w.ending.ended());
+        QCOMPARE(w.ending.exitStatus(), 0);
+        QVERIFY(w.prompts.asked.empty());
+    }
 
-        // Outside such a wait a close is dropped as before: no exchange is cut in half.
-        ended = false;
-        QCoreApplication::postEvent(w.window.windowHandle(), new QCloseEvent);
-        w.wait.Pump();
+    void closingIsRefusedDuringATransfer()
+    {
+        WaitingWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window.guard().Run([&] {
+            AskToClose(w.window);
+            w.wait.Pump();  // as a transfer paints its progress
+        });
         QVERIFY(w.window.isVisible());
+
+        // Between operations the window closes as any other.
+        AskToClose(w.window);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.window.isVisible());
+    }
+
+    // The link throws; the operation's edge shows "控制器未连接！" once and the window takes no
+    // further operation, so nothing more is sent while the program leaves its event loop.
+    void silentReceiverEndsAtTheOperationsEdge()
+    {
+        WaitingWindow w;
+        w.port.fallSilentAfter(3);
+        w.window.findChild<QAbstractButton*>("Command1(5)")->click();  // a selection reads 18 times
+        QCOMPARE(w.port.sent().size(), std::size_t(3));
+        QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("控制器未连接！")});
+        QVERIFY(w.ending.ended());
+        QCOMPARE(w.ending.exitStatus(), ui::ReceiverFailureExit);
+        QVERIFY(!w.window.guard().busy());
+
+        w.window.findChild<QAbstractButton*>("Command1(6)")->click();
+        QCOMPARE(w.port.sent().size(), std::size_t(3));
+        QCOMPARE(w.prompts.asked.size(), std::size_t(1));
     }
 
     void noSecondOperationStartsDuringOne()

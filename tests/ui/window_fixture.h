@@ -20,7 +20,8 @@ struct WindowFixture {
     EmulatedPort port;
     ScriptedPrompts prompts;
     ui::BlockedWait wait;
-    ui::Form1 window{port, prompts, wait};
+    ui::ProgramEnding ending{prompts, [](int) {}};
+    ui::Form1 window{port, prompts, wait, ending};
 
     template <class T = QWidget>
     T& Child(const QString& name)

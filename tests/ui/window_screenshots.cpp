@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     test::EmulatedPort port;
     test::ScriptedPrompts prompts;
     ui::BlockedWait wait;
-    ui::Form1 window(port, prompts, wait);
+    ui::ProgramEnding ending(prompts);
+    ui::Form1 window(port, prompts, wait, ending);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

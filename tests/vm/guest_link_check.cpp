@@ -149,7 +149,7 @@ public:
         : log_(log),
           controlPath_(std::move(controlPath)),
           ackPath_(std::move(ackPath)),
-          link_(bus_, [](const Ending&) {}),
+          link_(bus_),
           exchange_(link_)
     {
         exchange_.setTrace([this](ReportExchange::TraceDirection direction, const Report& report) {
@@ -331,7 +331,7 @@ private:
                                        }).size();
             std::vector<Micros> full, unchanged;
             for (int i = 0; i < TimingRuns; ++i) {
-                ReceiverLink fresh(bus_, [](const Ending&) {});
+                ReceiverLink fresh(bus_);
                 const auto start = Clock::now();
                 if (EndingOf([&] { fresh.FindTheHid(); }))
                     break;
@@ -673,7 +673,7 @@ int DiscoverAsNobody()
     if (setgid(starbridge::vmtest::NobodyId) != 0 || setuid(starbridge::vmtest::NobodyId) != 0)
         return 1;
     HidapiBus bus;
-    ReceiverLink link(bus, [](const Ending&) {});
+    ReceiverLink link(bus);
     const auto ended = starbridge::vmtest::EndingOf([&] { link.FindTheHid(); });
     if (!ended || ended->reason != EndReason::ReceiverNoAccess)
         return 2;
