@@ -19,6 +19,8 @@ void SetAddress(Report& r, int at, int address)
 
 }  // namespace
 
+void ResetCommandBuffer(Report& r) { r = {CommandReportId, WriteMemoryOpcode, 0, 0, 0, 0, 0, 0}; }
+
 void ReadMemory(Report& r, int first, int last, Byte count)
 {
     r[0] = CommandReportId;
@@ -59,7 +61,9 @@ void ReadDataCode(Report& r, KeyIndex k, Byte count)
     ReadMemory(r, a, a, count);
 }
 
-// The one-byte reads below name a two-byte range, as the receiver has always been asked.
+// The one-byte reads below name a two-byte range with count 1. The reply carries `count` bytes from
+// the first address, so the range's end changes nothing that is read; it is the second byte of
+// the stored pair the byte belongs to, and the request table names it so.
 void ReadModeSwitchMark(Report& r, KeyIndex k)
 {
     const int a = memory::ModeSwitchMarkAddress(k);

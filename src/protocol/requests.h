@@ -1,9 +1,9 @@
 // The catalogue of requests the program sends, each built in place in the command buffer.
 //
 // The receiver understands three commands (ReadMemory, WriteMemory, LearnCode); every request is
-// one of them at an address of the memory map. A request sets byte 0, the opcode and the operand
-// bytes of its command and nothing else, so bytes it leaves alone keep the previous command's
-// values. The start/stop entry relies on that.
+// one of them at an address of the memory map. Every request sets all eight bytes but one: the
+// start/stop entry sets bytes 1 to 4 only, so it sends byte 0 and bytes 5 to 7 as the command
+// before it left them, and the receiver stores byte 5 as the entry's code byte.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,10 @@ inline constexpr Byte FirstByteOnlyImport = 255;  // what the settings import se
 // Count byte of the code reads: 7 for display and export, 1 for the duplicate search.
 inline constexpr Byte CodeReadCount = 7;
 inline constexpr Byte CodeSearchCount = 1;
+
+// The command buffer as the window leaves it when it ends a key selection: report ID 5, the
+// WriteMemory opcode and zeros. Nothing is sent.
+void ResetCommandBuffer(Report& r);
 
 // The three commands.
 void ReadMemory(Report& r, int first, int last, Byte count);

@@ -135,10 +135,7 @@ void Form1::Initialization()
     selection_.keyno = 0;
     keyGrid_->enableAllKeys();
     selection_.keyselected = false;  // keyindex keeps naming the last key
-    Report& command = port_.commandReport();
-    command.fill(0);
-    command[0] = CommandReportId;
-    command[1] = request::WriteMemoryOpcode;
+    request::ResetCommandBuffer(port_.commandReport());
     keyGrid_->setStatus(QStringLiteral("未选择按键！"));
     context_.repaint();
     descriptions_->showNoKey();

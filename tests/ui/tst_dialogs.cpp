@@ -16,17 +16,17 @@
 #include "functions/describe.h"
 #include "functions/expected_vocabulary.h"
 #include "functions/traffic.h"
+#include "protocol/requests.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
 #include "ui/function_buttons.h"
+#include "ui/dialog_driver.h"
 #include "ui/window_fixture.h"
 
 using namespace starbridge;
 using namespace starbridge::test;
 using ui::ModeSelection;
 
-// What a row of a table does in the dialog before OK; empty for the choice it opens with.
-using Choose = std::function<void(QDialog&)>;
 Q_DECLARE_METATYPE(Choose)
 Q_DECLARE_METATYPE(ModeSelection)
 
@@ -61,7 +61,7 @@ struct Window {
                                   ++initializations;
                                   selection.keyno = 0;
                                   selection.keyselected = false;
-                                  port.commandReport() = {5, 0xFF, 0, 0, 0, 0, 0, 0};
+                                  request::ResetCommandBuffer(port.commandReport());
                               },
                               [] {},
                               [](const QString&) {},
@@ -88,41 +88,11 @@ struct Window {
     QPushButton* button(const QString& name) { return buttons.findChild<QPushButton*>(name); }
 };
 
-// Clicks a function button and runs `inside` on the dialog it opens, from within the dialog's
-// own event loop. Whatever `inside` leaves open is cancelled, so a failed check cannot hang the
-// test. False when no dialog opened.
-bool Drive(QAbstractButton& button, const Choose& inside)
-{
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        opened = true;
-        inside(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    button.click();
-    QCoreApplication::processEvents();  // lets the timer run when no dialog took it
-    return opened;
-}
-
 bool Drive(Window& window, const QString& button, const Choose& inside)
 {
-    return Drive(*window.button(button), inside);
+    return test::Drive(*window.button(button), inside);
 }
 
-template <class Control>
-Control* Find(QDialog& dialog, const QString& name)
-{
-    auto* control = dialog.findChild<Control*>(name);
-    if (!control)
-        qWarning("no %s named %s", Control::staticMetaObject.className(), qPrintable(name));
-    return control;
-}
-
-void ClickOk(QDialog& dialog) { Find<QPushButton>(dialog, "Command1")->click(); }
 
 QStringList Items(const QComboBox& list)
 {
