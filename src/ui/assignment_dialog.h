@@ -26,16 +26,6 @@ struct Assignment {
     actions::ModeSelection modes;
 };
 
-// A control of the dialog, placed in twips within `parent` and named for tests and screen readers.
-template <class Control, class... Args>
-Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, Args&&... args)
-{
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setObjectName(objectName);
-    control->setGeometry(PxRect(at));
-    return control;
-}
-
 // The dialog's size and the top of its row of buttons, in twips.
 struct DialogGeometry {
     int width;

@@ -11,6 +11,8 @@ class QComboBox;
 namespace starbridge::ui {
 
 class Form2 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form2(const Assignment& assignment, QWidget* parent);
 

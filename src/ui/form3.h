@@ -8,6 +8,8 @@ class QButtonGroup;
 namespace starbridge::ui {
 
 class Form3 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form3(const Assignment& assignment, QWidget* parent);
 

@@ -6,6 +6,8 @@
 namespace starbridge::ui {
 
 class Form4 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form4(const Assignment& assignment, QWidget* parent);
 

@@ -6,6 +6,8 @@
 namespace starbridge::ui {
 
 class Form5 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form5(const Assignment& assignment, QWidget* parent);
 

@@ -10,6 +10,8 @@ namespace starbridge::ui {
 inline const QString RunCommandLengthText = QStringLiteral("字符串长度超限！");
 
 class Form6 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form6(const Assignment& assignment, QWidget* parent);
 

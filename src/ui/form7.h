@@ -6,6 +6,8 @@
 namespace starbridge::ui {
 
 class Form7 : public AssignmentDialog {
+    Q_OBJECT
+
 public:
     Form7(const Assignment& assignment, QWidget* parent);
 

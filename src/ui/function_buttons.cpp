@@ -51,9 +51,9 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
     Paint(*this, PanelColour);
 
     for (const FunctionButton& row : ButtonRows) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(PxRect(ButtonLeft, row.top, ButtonWidth, ButtonHeight));
+        auto* button = PlaceControl<QPushButton>(this, QString::fromLatin1(row.name),
+                                                 {ButtonLeft, row.top, ButtonWidth, ButtonHeight},
+                                                 QString::fromUtf8(row.caption));
         connect(button, &QPushButton::clicked, this, [this, make = row.dialog] { OpenDialog(make); });
     }
 }

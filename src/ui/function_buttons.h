@@ -12,6 +12,8 @@ namespace starbridge::ui {
 inline const QString NoKeySelectedText = QStringLiteral("您没有选择按键！");
 
 class FunctionButtons : public QGroupBox {
+    Q_OBJECT
+
 public:
     // `mainWindow` is disabled while a dialog is open.
     FunctionButtons(WindowContext& context, QWidget* mainWindow, QWidget* parent);

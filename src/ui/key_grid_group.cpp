@@ -37,9 +37,8 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     for (int n = 1; n <= KeyCount; ++n) {
         const int column = (n - 1) % GridColumns;
         const int row = (n - 1) / GridColumns;
-        QPushButton* key = AddButton(QString::number(n), QStringLiteral("Command1(%1)").arg(n),
-                                     {GridLeft + GridColumnStep * column, GridTop + GridRowStep * row,
-                                      KeyWidth, KeyHeight});
+        const TwipsRect place{GridLeft + GridColumnStep * column, GridTop + GridRowStep * row, KeyWidth, KeyHeight};
+        auto* key = PlaceControl<QPushButton>(this, QStringLiteral("Command1(%1)").arg(n), place, QString::number(n));
         key->setAccessibleName(QStringLiteral("键%1").arg(n));
         connect(key, &QPushButton::clicked, this, [this, n] { emit keyClicked(n); });
         keys_[static_cast<std::size_t>(n - 1)] = key;
@@ -48,9 +47,9 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     status_->setObjectName(QStringLiteral("Label16"));
     setStatus(status_->text());
 
-    QPushButton* learn = AddButton(QStringLiteral("设定此按键"), QStringLiteral("Command8"), LearnTwips);
-    QPushButton* clear = AddButton(QStringLiteral("清除此按键"), QStringLiteral("Command9"), ClearTwips);
-    QPushButton* powerKey = AddButton(QStringLiteral("设定开机键"), QStringLiteral("Command3"), PowerKeyTwips);
+    QPushButton* learn = PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, QStringLiteral("设定此按键"));
+    QPushButton* clear = PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, QStringLiteral("清除此按键"));
+    QPushButton* powerKey = PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, QStringLiteral("设定开机键"));
     connect(learn, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.LearnSelectedKey(); }); });
     connect(clear, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.ClearSelectedKey(); }); });
     connect(powerKey, &QPushButton::clicked, this, [this, &context] { context.guard.Run([this] { learning_.LearnPowerKey(); }); });
@@ -58,14 +57,6 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     powerKeyStatus_->setObjectName(QStringLiteral("Labelp"));
     Paint(*powerKeyStatus_, WindowColour);
     setPowerKeyStatus(powerKeyStatus_->text());
-}
-
-QPushButton* KeyGridGroup::AddButton(const QString& caption, const QString& name, const TwipsRect& twips)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setGeometry(PxRect(twips));
-    return button;
 }
 
 void KeyGridGroup::placeSettingsGroup(QWidget& group)

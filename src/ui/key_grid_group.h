@@ -40,7 +40,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& caption, const QString& name, const TwipsRect& twips);
 
     std::array<QPushButton*, KeyCount> keys_{};
     QLabel* status_;

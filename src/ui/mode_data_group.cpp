@@ -16,12 +16,12 @@ namespace {
 
 // In twips, within the group.
 constexpr QSize GroupTwips(3975, 1886);
-constexpr QRect LabelTwips(240, 360, 1455, 255);
-constexpr QRect ChoiceTwips(240, 720, 1815, 300);
+constexpr TwipsRect LabelTwips{240, 360, 1455, 255};
+constexpr TwipsRect ChoiceTwips{240, 720, 1815, 300};
 constexpr QPoint StripTwips(240, 1440);
-constexpr QRect ImportTwips(2400, 300, 1455, 375);
-constexpr QRect ExportTwips(2400, 795, 1455, 375);
-constexpr QRect ClearTwips(2400, 1290, 1455, 375);
+constexpr TwipsRect ImportTwips{2400, 300, 1455, 375};
+constexpr TwipsRect ExportTwips{2400, 795, 1455, 375};
+constexpr TwipsRect ClearTwips{2400, 1290, 1455, 375};
 
 // Item 0 is every mode; item i is mode i - 1.
 constexpr int AllModesItem = 0;
@@ -38,7 +38,7 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
 
     auto* label = new QLabel(QStringLiteral("请选择模式："), this);
     label->setObjectName(QStringLiteral("Label15"));
-    PlaceLabel(*label, PxRect(LabelTwips.x(), LabelTwips.y(), LabelTwips.width(), LabelTwips.height()));
+    PlaceLabel(*label, PxRect(LabelTwips));
 
     modes_->setObjectName(QStringLiteral("Combo6(0)"));
     modes_->setAccessibleName(QStringLiteral("请选择模式"));
@@ -46,17 +46,11 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
     for (int m = 1; m <= ModeCount; ++m)
         modes_->addItem(QStringLiteral("模式%1").arg(m));
     modes_->setCurrentIndex(AllModesItem);
-    modes_->setGeometry(PxRect(ChoiceTwips.x(), ChoiceTwips.y(), ChoiceTwips.width(), ChoiceTwips.height()));
+    modes_->setGeometry(PxRect(ChoiceTwips));
 
-    const auto addButton = [this](const QString& caption, const char* name, const QRect& twips) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        return button;
-    };
-    QPushButton* importButton = addButton(QStringLiteral("导入到控制器"), "Command4", ImportTwips);
-    QPushButton* exportButton = addButton(QStringLiteral("从控制器导出"), "Command2", ExportTwips);
-    QPushButton* clearButton = addButton(QStringLiteral("清空控制器"), "Command6", ClearTwips);
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command4"), ImportTwips, QStringLiteral("导入到控制器"));
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command2"), ExportTwips, QStringLiteral("从控制器导出"));
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command6"), ClearTwips, QStringLiteral("清空控制器"));
     connect(importButton, &QPushButton::clicked, this, [this] { importData(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportData(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearData(); });

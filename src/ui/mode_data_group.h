@@ -15,6 +15,8 @@ namespace starbridge::ui {
 class ProgressStrip;
 
 class ModeDataGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     // `last` is the window's last percentage, shared with the settings files.
     ModeDataGroup(WindowContext& context, transfer::LastPercentage& last, QWidget* parent);

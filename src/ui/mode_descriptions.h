@@ -13,6 +13,8 @@ namespace starbridge::ui {
 inline const QString NoKeyText = QStringLiteral("无按键");
 
 class ModeDescriptions : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit ModeDescriptions(QWidget* parent);
 

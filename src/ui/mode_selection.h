@@ -12,6 +12,8 @@ class QCheckBox;
 namespace starbridge::ui {
 
 class ModeSelectionGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     explicit ModeSelectionGroup(QWidget* parent);
 

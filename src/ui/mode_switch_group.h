@@ -14,6 +14,8 @@ class QPushButton;
 namespace starbridge::ui {
 
 class ModeSwitchGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     ModeSwitchGroup(WindowContext& context, QWidget* parent);
 

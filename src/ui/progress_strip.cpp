@@ -21,9 +21,6 @@ constexpr int FirstCellLeft = (BoxWidth - RowWidth) / 2;
 constexpr int CellTop = (BoxHeight - CellHeight) / 2;
 
 const QColor BoxColour(224, 224, 224);
-// The cells take the desktop's colour where a platform names one; none of ours does, so they
-// take the dark blue of a classic desktop.
-const QColor CellColour(0, 0, 128);
 
 }  // namespace
 
@@ -50,8 +47,10 @@ void ProgressStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), BoxColour);
+    // The cells are the desktop's selection colour, as a progress bar of the desktop would be.
+    const QColor cells = palette().color(QPalette::Highlight);
     for (int position = 0; position < lit_; ++position)
-        painter.fillRect(PxRect(FirstCellLeft + CellPitch * position, CellTop, CellWidth, CellHeight), CellColour);
+        painter.fillRect(PxRect(FirstCellLeft + CellPitch * position, CellTop, CellWidth, CellHeight), cells);
 }
 
 }  // namespace starbridge::ui

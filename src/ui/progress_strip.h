@@ -10,6 +10,8 @@
 namespace starbridge::ui {
 
 class ProgressStrip : public QWidget {
+    Q_OBJECT
+
 public:
     ProgressStrip(transfer::Strip strip, QWidget* parent);  // names it Text2 or Text3
 

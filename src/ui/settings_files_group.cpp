@@ -15,9 +15,9 @@ namespace {
 
 // In twips, within the group.
 constexpr QSize GroupTwips(2775, 1760);
-constexpr QRect ExportTwips(240, 360, 1095, 375);
-constexpr QRect ImportTwips(1440, 360, 1095, 375);
-constexpr QRect ClearTwips(840, 840, 1095, 375);
+constexpr TwipsRect ExportTwips{240, 360, 1095, 375};
+constexpr TwipsRect ImportTwips{1440, 360, 1095, 375};
+constexpr TwipsRect ClearTwips{840, 840, 1095, 375};
 constexpr QPoint StripTwips(378, 1380);
 
 }  // namespace
@@ -30,15 +30,9 @@ SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPer
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 
-    const auto addButton = [this](const QString& caption, const char* name, const QRect& twips) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(PxRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        return button;
-    };
-    QPushButton* exportButton = addButton(QStringLiteral("导出设定"), "Command12", ExportTwips);
-    QPushButton* importButton = addButton(QStringLiteral("导入设定"), "Command11", ImportTwips);
-    QPushButton* clearButton = addButton(QStringLiteral("清空设定"), "Command20", ClearTwips);
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command12"), ExportTwips, QStringLiteral("导出设定"));
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command11"), ImportTwips, QStringLiteral("导入设定"));
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command20"), ClearTwips, QStringLiteral("清空设定"));
     connect(exportButton, &QPushButton::clicked, this, [this] { exportSettings(); });
     connect(importButton, &QPushButton::clicked, this, [this] { importSettings(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearSettings(); });

@@ -13,6 +13,8 @@ namespace starbridge::ui {
 class ProgressStrip;
 
 class SettingsFilesGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     // `last` is the window's last percentage, shared with the per-mode transfers.
     SettingsFilesGroup(WindowContext& context, transfer::LastPercentage& last, QWidget* parent);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
+#include <utility>
+
+class QWidget;
 
 namespace starbridge::ui {
 
@@ -24,5 +28,15 @@ struct TwipsRect {
 };
 
 constexpr QRect PxRect(const TwipsRect& r) { return PxRect(r.left, r.top, r.width, r.height); }
+
+// A control made in `parent`, named for tests and screen readers, and placed in twips.
+template <class Control, class... Args>
+Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, Args&&... args)
+{
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(objectName);
+    control->setGeometry(PxRect(at));
+    return control;
+}
 
 }  // namespace starbridge::ui
