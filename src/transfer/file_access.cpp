@@ -139,7 +139,8 @@ FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::func
             if (const std::optional<int> error = AwaitPipe(file.get(), waiting))
                 return {{}, Sentence(Action::Read, path, ReasonFor(Action::Read, *error))};
         }
-        const ssize_t count = ::read(file.get(), buffer, static_cast<size_t>(std::min<qint64>(limit - bytes.size(), sizeof buffer)));
+        const qint64 wanted = std::min<qint64>(limit - bytes.size(), sizeof buffer);
+        const ssize_t count = ::read(file.get(), buffer, static_cast<size_t>(wanted));
         if (count == 0)
             break;
         if (count > 0)

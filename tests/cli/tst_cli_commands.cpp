@@ -351,7 +351,8 @@ private slots:
         const QString told = "无法写入文件“" + path + "”：磁盘空间不足。原有的文件没有改动。\n";
         QVERIFY2(exported.err.endsWith(told), qPrintable(exported.err));
         QCOMPARE(ReadFile(path), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"backup.bin", "filler"}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"backup.bin", "filler"}));
     }
 
     // A device or a pipe of the target's name is never replaced; a link to a backup is followed.
@@ -408,7 +409,9 @@ private slots:
         // $1 the folder, $2 the command, the name right after it, then the rest.
         const QString script = "cd \"$1\" && command=$2 && shift 2 && exec " + locale +
                                " \"$0\" \"$command\" \"$(printf 'x\\377\\376y.bin')\" \"$@\"";
-        const auto run = [&](const QStringList& arguments) { return rig_->RunShell(script, QStringList{folder} + arguments); };
+        const auto run = [&](const QStringList& arguments) {
+            return rig_->RunShell(script, QStringList{folder} + arguments);
+        };
 
         const QByteArray name("x\xff\xfey.bin");
         // The temporary folder cannot remove what it cannot name.

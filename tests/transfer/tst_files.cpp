@@ -292,7 +292,8 @@ private slots:
             QVERIFY2(result.done(), qPrintable(result.text));
             QCOMPARE(QFile::symLinkTarget(path), linked);
             QCOMPARE(test::ReadFile(linked), QByteArray(SettingsFileSize, '\xff'));
-            QCOMPARE(QDir(folder().filePath("backups")).entryList(QDir::Files | QDir::Hidden), QStringList{"codes.bin"});
+            QCOMPARE(QDir(folder().filePath("backups")).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"codes.bin"});
             return;
         }
         QCOMPARE(result.outcome, Outcome::FileFailed);
