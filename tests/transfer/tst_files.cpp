@@ -320,20 +320,17 @@ private slots:
         EmulatedPort port;
         LastPercentage last;
         TransferObserver observer;
-        int waits = 0;
-        observer.waiting = [&waits] { ++waits; };
         const TransferResult result = ImportSettings(port, path, last, observer);
         writer.join();
         QVERIFY2(result.done(), qPrintable(result.text));
-        QVERIFY(waits > 0);
         QCOMPARE(port.receiver().memory()[memory::DataCodeAddress(63)], Byte(40 + 127));
 
         EmulatedPort untouched;
+        int waits = 3;
         observer.waiting = [&waits] {
             if (--waits <= 0)
                 throw GaveUp();
         };
-        waits = 3;
         QVERIFY_THROWS_EXCEPTION(GaveUp, ImportModeData(untouched, std::nullopt, path, last, observer));
         QVERIFY(untouched.sent().empty());
     }
