@@ -82,8 +82,8 @@ void Print(Console& console, const KeyListing& listing, bool json)
 int ShowFile(const std::string& path, const std::vector<KeyIndex>& keys, const Invocation& invocation,
              Tools& tools)
 {
-    const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path),
-                                                                transfer::AllModesLongest + 1);
+    const transfer::FileContents file = transfer::ReadWholeFile(transfer::SystemPath::FromBytes(path),
+                                                                transfer::AllModesLongest + 1, StopIfInterrupted);
     if (file.problem) {
         tools.console.Tell(file.problem->toStdString());
         return ExitFileFailed;

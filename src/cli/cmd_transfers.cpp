@@ -1,7 +1,5 @@
 // The six transfers: learned codes and function data, exported, imported and cleared by the
 // window's own transfer code, so files and commands are the window's byte for byte.
-#include <QFileInfo>
-
 #include <functional>
 
 #include "arguments.h"
@@ -23,13 +21,19 @@ using transfer::TransferResult;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+// A file operand, its bytes used exactly as the shell passed them.
+transfer::SystemPath Named(const std::string& path) { return transfer::SystemPath::FromBytes(path); }
+
+std::string SizeOf(const std::string& path) { return std::to_string(Named(path).size().value_or(0)); }
+
 // What an interrupted transfer leaves behind.
-enum class Leaves { NoFile, PartlyWritten, PartlyCleared };
+enum class Leaves { NoFile, NothingWritten, PartlyWritten, PartlyCleared };
 
 std::string InterruptedText(Leaves leaves)
 {
     switch (leaves) {
     case Leaves::NoFile: return "已中断：没有写入文件，原有的文件没有改动。";
+    case Leaves::NothingWritten: return "已中断：接收器中没有写入任何内容。";
     case Leaves::PartlyWritten: return "已中断：文件只有一部分写入了接收器。";
     case Leaves::PartlyCleared: break;
     }
@@ -46,6 +50,7 @@ TransferResult Run(Tools& tools, const std::string& label,
         bar.Show(update);
         StopIfInterrupted();
     };
+    observer.waiting = StopIfInterrupted;
     return transfer(observer);
 }
 
@@ -77,7 +82,7 @@ int Stop(Tools& tools, Leaves leaves)
 // The window's overwrite question, unless --yes answered it.
 bool MayWrite(const Invocation& invocation, Tools& tools, const std::string& path)
 {
-    if (invocation.has("yes") || !QFileInfo::exists(QString::fromStdString(path)))
+    if (invocation.has("yes") || !Named(path).exists())
         return true;
     if (tools.console.Confirm("“" + path + "”" + Utf8(transfer::text::OverwriteQuestion)))
         return true;
@@ -110,8 +115,7 @@ ModeOption ReadModeOption(const Invocation& invocation)
 
 std::string LengthHint(const std::string& path, transfer::ModeChoice mode)
 {
-    const qint64 length = QFileInfo(QString::fromStdString(path)).size();
-    const std::string has = "“" + path + "”有 " + std::to_string(length) + " 字节";
+    const std::string has = "“" + path + "”有 " + SizeOf(path) + " 字节";
     if (mode)
         return has + "；加 --mode 时应为 960 字节的单模式数据文件（所有模式的数据文件请不加 --mode）。";
     return has + "；不加 --mode 时应为 7930 至 7940 字节的所有模式数据文件（960 字节的单模式文件请加 --mode N）。";
@@ -126,7 +130,7 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
         return ExitNotDone;
     try {
         return Finish(tools, Run(tools, "导出设定", [&](const TransferObserver& observer) {
-                          return transfer::ExportSettings(tools.receiver, QString::fromStdString(path), observer);
+                          return transfer::ExportSettings(tools.receiver, Named(path), observer);
                       }));
     } catch (const Stopped&) {
         return Stop(tools, Leaves::NoFile);
@@ -137,19 +141,20 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
     int status = ExitDone;
+    bool sending = false;
     try {
-        const TransferResult result = Run(tools, "导入设定", [&](const TransferObserver& observer) {
-            return transfer::ImportSettings(tools.receiver, QString::fromStdString(path), tools.last, observer);
+        const TransferResult result = Run(tools, "导入设定", [&](TransferObserver observer) {
+            observer.ready = [&sending] { sending = true; };
+            return transfer::ImportSettings(tools.receiver, Named(path), tools.last, observer);
         });
-        const std::string hint = "“" + path + "”有 " + std::to_string(QFileInfo(QString::fromStdString(path)).size()) +
-                                 " 字节；设定文件应为 128 字节。";
+        const std::string hint = "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。";
         status = Finish(tools, result, hint);
     } catch (const Stopped&) {
-        return Stop(tools, Leaves::PartlyWritten);
+        return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path), transfer::SettingsFileSize);
+    const transfer::FileContents file = transfer::ReadWholeFile(Named(path), transfer::SettingsFileSize);
     return VerifyImport(tools, FileKind::Settings, std::nullopt, file.bytes);
 }
 
@@ -176,7 +181,7 @@ int RunExportData(const Invocation& invocation, Tools& tools)
         return ExitNotDone;
     try {
         return Finish(tools, Run(tools, "从控制器导出", [&](const TransferObserver& observer) {
-                          return transfer::ExportModeData(tools.receiver, mode.mode, QString::fromStdString(path),
+                          return transfer::ExportModeData(tools.receiver, mode.mode, Named(path),
                                                           tools.last, observer);
                       }));
     } catch (const Stopped&) {
@@ -191,19 +196,21 @@ int RunImportData(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command, mode.problem);
     const std::string& path = invocation.operands.front();
     int status = ExitDone;
+    bool sending = false;
     try {
-        const TransferResult result = Run(tools, "导入到控制器", [&](const TransferObserver& observer) {
-            return transfer::ImportModeData(tools.receiver, mode.mode, QString::fromStdString(path), tools.last,
+        const TransferResult result = Run(tools, "导入到控制器", [&](TransferObserver observer) {
+            observer.ready = [&sending] { sending = true; };
+            return transfer::ImportModeData(tools.receiver, mode.mode, Named(path), tools.last,
                                             observer);
         });
         status = Finish(tools, result, LengthHint(path, mode.mode));
     } catch (const Stopped&) {
-        return Stop(tools, Leaves::PartlyWritten);
+        return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
     const transfer::FileContents file =
-        transfer::ReadWholeFile(QString::fromStdString(path), transfer::AllModesLongest + 1);
+        transfer::ReadWholeFile(Named(path), transfer::AllModesLongest + 1);
     return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, file.bytes);
 }
 

@@ -1,9 +1,13 @@
 #include "file_access.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace starbridge::transfer {
 
@@ -11,22 +15,21 @@ namespace {
 
 enum class Action { Create, Open, Read, Write };
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-QString Sentence(Action action, const QString& path, const QString& reason)
+QString Sentence(Action action, const SystemPath& path, const QString& reason)
 {
+    const QString shown = path.shown();
     switch (action) {
-    case Action::Create: return QStringLiteral("无法创建文件“%1”：%2。").arg(Shown(path), reason);
-    case Action::Open: return QStringLiteral("无法打开文件“%1”：%2。").arg(Shown(path), reason);
-    case Action::Read: return QStringLiteral("无法读取文件“%1”：%2。").arg(Shown(path), reason);
+    case Action::Create: return QStringLiteral("无法创建文件“%1”：%2。").arg(shown, reason);
+    case Action::Open: return QStringLiteral("无法打开文件“%1”：%2。").arg(shown, reason);
+    case Action::Read: return QStringLiteral("无法读取文件“%1”：%2。").arg(shown, reason);
     case Action::Write:
-        return QStringLiteral("无法写入文件“%1”：%2。原有的文件没有改动。").arg(Shown(path), reason);
+        return QStringLiteral("无法写入文件“%1”：%2。原有的文件没有改动。").arg(shown, reason);
     }
     return {};
 }
 
-// The system's reason for a failed open or create, in the user's words. Qt reports it only in
-// the system's language, so the error number is read right after the failing call.
+// The system's reason for a failed call, in the user's words. The system gives it only as an
+// error number, read right after the failing call.
 QString ReasonFor(Action action, int error)
 {
     const bool creating = action == Action::Create || action == Action::Write;
@@ -41,6 +44,8 @@ QString ReasonFor(Action action, int error)
     case ENOSPC:
     case EDQUOT: return QStringLiteral("磁盘空间不足");
     case ENAMETOOLONG: return QStringLiteral("文件名太长");
+    case ELOOP: return QStringLiteral("符号链接太多，或者链接指回了自己");
+    case ENXIO: return QStringLiteral("这是套接字或没有接上的设备，不是文件");
     case EMFILE:
     case ENFILE: return QStringLiteral("同时打开的文件太多");
     case EIO: return QStringLiteral("磁盘读写出错");
@@ -49,56 +54,184 @@ QString ReasonFor(Action action, int error)
     return QStringLiteral("系统错误（错误号 %1）").arg(error);
 }
 
-// After a failed read or write the error number may be gone; Qt's kind of error says enough.
-QString ReasonFor(const QFileDevice& file)
+// An open file, closed on every way out, a thrown wait included.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// How long a read waits on a pipe before it asks whether to go on.
+constexpr int PipeWaitMs = 100;
+
+// Waits until a pipe has bytes or its writer has gone. A pipe nobody has opened for writing yet
+// would read as empty, so reading starts only once poll() says so.
+std::optional<int> AwaitPipe(int fd, const std::function<void()>& waiting)
 {
-    if (file.error() == QFileDevice::ResourceError)
-        return QStringLiteral("磁盘空间不足");
-    return QStringLiteral("磁盘读写出错（%1）").arg(file.errorString());
+    for (;;) {
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, PipeWaitMs);
+        if (ready > 0)
+            return std::nullopt;
+        if (ready < 0 && errno != EINTR)
+            return errno;
+        if (waiting)
+            waiting();
+    }
+}
+
+// The name a symbolic link stands for, followed as far as it goes, so that an export replaces
+// the file the link leads to and the link stays. A name that is no link is its own target.
+std::optional<QByteArray> FollowLinks(QByteArray name)
+{
+    constexpr int MostLinks = 40;
+    for (int hop = 0; hop < MostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return name;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (length < 0 || length >= link.size())
+            return name;  // the open that follows says what is wrong
+        link.truncate(length);
+        const qsizetype slash = name.lastIndexOf('/');
+        name = link.startsWith('/') || slash < 0 ? link : name.left(slash + 1) + link;
+    }
+    return std::nullopt;
+}
+
+QByteArray TemporaryNameFor(const QByteArray& target)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = target + '.';
+    for (int i = 0; i < 6; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters - 1))];
+    return name;
 }
 
 }  // namespace
 
-FileContents ReadWholeFile(const QString& path, qint64 limit)
+FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting)
 {
-    if (QFileInfo(path).isDir())
+    struct stat status {};
+    if (::stat(path.bytes(), &status) == 0 && S_ISDIR(status.st_mode))
         return {{}, Sentence(Action::Open, path, ReasonFor(Action::Open, EISDIR))};
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
+    // Without O_NONBLOCK, opening a pipe would wait in the kernel for a writer, deaf to Ctrl-C.
+    const Descriptor file(::open(path.bytes(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0)
         return {{}, Sentence(Action::Open, path, ReasonFor(Action::Open, errno))};
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, Sentence(Action::Read, path, ReasonFor(file))};
+    const bool regular = ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+
+    QByteArray bytes;
+    char buffer[8192];
+    while (bytes.size() < limit) {
+        if (!regular) {
+            if (const std::optional<int> error = AwaitPipe(file.get(), waiting))
+                return {{}, Sentence(Action::Read, path, ReasonFor(Action::Read, *error))};
+        }
+        const qint64 wanted = std::min<qint64>(limit - bytes.size(), sizeof buffer);
+        const ssize_t count = ::read(file.get(), buffer, static_cast<size_t>(wanted));
+        if (count == 0)
+            break;
+        if (count > 0)
+            bytes.append(buffer, count);
+        else if (errno != EINTR && errno != EAGAIN)
+            return {{}, Sentence(Action::Read, path, ReasonFor(Action::Read, errno))};
+    }
     return {bytes, std::nullopt};
 }
 
+ExportFile::~ExportFile() { Discard(); }
+
 FileProblem ExportFile::Create()
 {
+    const std::optional<QByteArray> target = FollowLinks(path_.bytes());
+    if (!target)
+        return Sentence(Action::Create, path_, ReasonFor(Action::Create, ELOOP));
+    target_ = *target;
+
     // The temporary file would be renamed over these, so they are refused before it exists.
-    const QFileInfo target(path_);
-    if (target.isDir())
+    struct stat old {};
+    const bool replacing = ::stat(target_.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
         return Sentence(Action::Create, path_, QStringLiteral("已有同名的文件夹"));
-    if (target.exists() && !target.isWritable())
+    if (replacing && !S_ISREG(old.st_mode))
+        return Sentence(Action::Create, path_, QStringLiteral("已有同名的设备、管道或套接字，备份只能存为普通文件"));
+    if (replacing && ::access(target_.constData(), W_OK) != 0)
         return Sentence(Action::Create, path_, QStringLiteral("原有的文件是只读的"));
-    errno = 0;
-    if (!file_.open(QIODevice::WriteOnly))
-        return Sentence(Action::Create, path_, ReasonFor(Action::Create, errno));
+
+    // Nobody else may read the new bytes before they carry the old file's permissions.
+    const mode_t permissions = replacing ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+        temporary_ = TemporaryNameFor(target_);
+        descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        if (descriptor_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor_ < 0) {
+        const int error = errno;
+        temporary_.clear();
+        return Sentence(Action::Create, path_, ReasonFor(Action::Create, error));
+    }
+    if (replacing)
+        ::fchmod(descriptor_, old.st_mode & 07777);
     return std::nullopt;
 }
 
 FileProblem ExportFile::Write(const char* bytes, qint64 count)
 {
-    if (file_.write(bytes, count) != count)
-        return Sentence(Action::Write, path_, ReasonFor(file_));
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor_, bytes, static_cast<size_t>(count));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return Failed(written < 0 ? errno : ENOSPC);
+        bytes += written;
+        count -= written;
+    }
     return std::nullopt;
 }
 
 FileProblem ExportFile::Commit()
 {
-    if (!file_.commit())
-        return Sentence(Action::Write, path_, ReasonFor(file_));
+    // A file system may take bytes into memory and find out only here that they do not fit.
+    // EINVAL: this kind of file system cannot be synced, and has nothing waiting.
+    if (::fsync(descriptor_) != 0 && errno != EINVAL)
+        return Failed(errno);
+    const int closing = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closing != 0 && errno != EINTR)
+        return Failed(errno);
+    if (::rename(temporary_.constData(), target_.constData()) != 0)
+        return Failed(errno);
+    temporary_.clear();
     return std::nullopt;
+}
+
+FileProblem ExportFile::Failed(int error)
+{
+    Discard();
+    return Sentence(Action::Write, path_, ReasonFor(Action::Write, error));
+}
+
+void ExportFile::Discard()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
 }
 
 }  // namespace starbridge::transfer

@@ -3,13 +3,17 @@
 //
 // An import opens its file for reading only, so a read-only backup can be restored. An export
 // writes into a temporary file beside the target and puts it in place only once every byte is
-// in, so a transfer that ends halfway leaves the user's old file as it was.
+// on the disk, so a transfer that ends halfway or a disk that fills up leaves the user's old
+// file as it was. Only a regular file is ever replaced: a device, a pipe or a socket of the
+// same name is refused.
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "system_path.h"
 
 namespace starbridge::transfer {
 
@@ -22,24 +26,34 @@ struct FileContents {
 };
 
 // Reads at most `limit` bytes of the file at `path`; a longer file gives `limit` bytes, which is
-// enough to refuse it by its length.
-FileContents ReadWholeFile(const QString& path, qint64 limit);
+// enough to refuse it by its length. A pipe is read until its writer closes it; while no writer
+// has come, `waiting` is called every so often and may throw to give up.
+FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting = {});
 
 class ExportFile {
 public:
-    explicit ExportFile(const QString& path) : path_(path), file_(path) {}
+    explicit ExportFile(const SystemPath& path) : path_(path) {}
+    // A file that was not committed is removed.
+    ~ExportFile();
+    ExportFile(const ExportFile&) = delete;
+    ExportFile& operator=(const ExportFile&) = delete;
 
     // Creates the temporary file beside the target.
     FileProblem Create();
     FileProblem Write(const char* bytes, qint64 count);
-    // Puts the complete file in place of any old one.
+    // Sees every byte onto the disk, then puts the file in place of any old one.
     FileProblem Commit();
 
-    const QString& path() const { return path_; }
+    const SystemPath& path() const { return path_; }
 
 private:
-    QString path_;
-    QSaveFile file_;
+    FileProblem Failed(int error);
+    void Discard();
+
+    SystemPath path_;
+    QByteArray target_;     // the name with symbolic links followed: the file replaced
+    QByteArray temporary_;  // empty once put in place or removed
+    int descriptor_ = -1;
 };
 
 }  // namespace starbridge::transfer

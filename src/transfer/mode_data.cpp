@@ -168,7 +168,7 @@ bool FileLengthFits(ModeChoice mode, qint64 length)
     return length >= AllModesShortest && length <= AllModesLongest;
 }
 
-TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
     ExportFile file(path);
@@ -184,10 +184,10 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString&
     return {Outcome::Done, text::ModeDataExported};
 }
 
-TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, AllModesLongest + 1);
+    FileContents file = ReadWholeFile(path, AllModesLongest + 1, observer.waiting);
     if (file.problem)
         return {Outcome::FileFailed, *file.problem};
     if (!FileLengthFits(mode, file.bytes.size()))

@@ -11,6 +11,7 @@
 #include "progress.h"
 #include "protocol/command_port.h"
 #include "protocol/memory_map.h"
+#include "system_path.h"
 #include "transfer_result.h"
 
 namespace starbridge::transfer {
@@ -31,11 +32,11 @@ static_assert(ModeFileSize == 960 && AllModesFileSize == 7938 && AllModesWritten
 
 bool FileLengthFits(ModeChoice mode, qint64 length);
 
-TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);
 // An all-modes file shorter than 7936 bytes is written as far as it goes: every whole pair of
 // bytes, then a lone last byte on its own. Nothing past its end is written.
-TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
+TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);
 // One mode is cleared to 0x00, all modes to 0xFF.
 TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,

@@ -46,6 +46,9 @@ struct TransferObserver {
     // The file is ready and nothing has been sent yet: the window ends its key selection here.
     std::function<void()> ready;
     ProgressCallback progress;
+    // An import's file is a pipe whose writer has not come yet: called every so often meanwhile.
+    // Throwing from it gives up the transfer before anything is sent.
+    std::function<void()> waiting = {};
 };
 
 // One strip during one transfer: cells only ever light up, never go out, until the next

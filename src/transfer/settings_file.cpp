@@ -23,7 +23,7 @@ void Ready(const TransferObserver& observer)
 
 }  // namespace
 
-TransferResult ExportSettings(CommandPort& port, const QString& path, const TransferObserver& observer)
+TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const TransferObserver& observer)
 {
     ExportFile file(path);
     if (FileProblem problem = file.Create())
@@ -52,10 +52,10 @@ TransferResult ExportSettings(CommandPort& port, const QString& path, const Tran
     return {Outcome::Done, text::SettingsExported};
 }
 
-TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercentage& last,
+TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, SettingsFileSize + 1);
+    FileContents file = ReadWholeFile(path, SettingsFileSize + 1, observer.waiting);
     if (file.problem)
         return {Outcome::FileFailed, *file.problem};
     if (file.bytes.size() != SettingsFileSize)

@@ -8,6 +8,7 @@
 
 #include "progress.h"
 #include "protocol/command_port.h"
+#include "system_path.h"
 #include "transfer_result.h"
 
 namespace starbridge::transfer {
@@ -15,10 +16,10 @@ namespace starbridge::transfer {
 inline constexpr int SettingsFileSize = 2 * KeyCount;
 
 // Reads every slot's code into the file at `path` (already named by the save rule).
-TransferResult ExportSettings(CommandPort& port, const QString& path, const TransferObserver& observer);
+TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const TransferObserver& observer);
 // Writes a 128-byte file back, one byte per command. Its customer-code half takes part in the
 // bulk painting rule and so moves `last`.
-TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercentage& last,
+TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);
 // Writes 255 into both halves of every slot's code.
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);

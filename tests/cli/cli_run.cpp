@@ -50,6 +50,16 @@ Finished CliRig::Run(const QStringList& arguments, const QByteArray& input)
     return Collect(*process);
 }
 
+Finished CliRig::RunShell(const QString& script, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start("/bin/sh", QStringList{"-c", script, STARBRIDGE_CLI} + arguments);
+    process.waitForStarted();
+    process.closeWriteChannel();
+    return Collect(process);
+}
+
 std::unique_ptr<QProcess> CliRig::Start(const QStringList& arguments)
 {
     auto process = std::make_unique<QProcess>();

@@ -27,6 +27,9 @@ public:
     void StopSim() { sim_.reset(); }
 
     Finished Run(const QStringList& arguments, const QByteArray& input = {});
+    // A shell script with the command line program as $0 and `arguments` as $1…, for operands
+    // that are bytes rather than text.
+    Finished RunShell(const QString& script, const QStringList& arguments);
     // Started and left running; the caller waits for it.
     std::unique_ptr<QProcess> Start(const QStringList& arguments);
     // The window, recording its message boxes in `prompts` instead of showing them.

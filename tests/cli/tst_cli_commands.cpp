@@ -6,9 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "cli_run.h"
 #include "link/production_bus.h"
+#include "support/small_disk.h"
 #include "link/report_exchange.h"
 #include "transfer/mode_data.h"
 #include "transfer/settings_file.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr int Done = 0;
 constexpr int ReceiverFailed = 1;
+constexpr int FileFailed = 3;
 constexpr int NotDone = 5;
 
 int At(const QByteArray& memory, int address) { return static_cast<unsigned char>(memory.at(address)); }
@@ -34,6 +40,27 @@ QByteArray Random(int size, quint32 seed)
 }
 
 QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+
+// The names in `folder` as the system spells them, which a QDir cannot list when they are not
+// valid text.
+QList<QByteArray> RawNames(const QString& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* listing = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(listing))
+            if (QByteArray name(entry->d_name); name != "." && name != "..")
+                names.append(name);
+        ::closedir(listing);
+    }
+    return names;
+}
+
+// The type bits of what `path` names, links not followed; 0 when nothing is there.
+mode_t TypeOf(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
 
 // The window's transfers, run in this process over a link of its own to the same receiver.
 class WindowCode {
@@ -288,6 +315,116 @@ private slots:
         QCOMPARE(ReadFile(byWindow).left(written), original.left(written));
         QCOMPARE(rig_->Run(exporting + QStringList{byCli}).exitCode, Done);
         QCOMPARE(ReadFile(byCli), ReadFile(byWindow));
+    }
+
+    // An export onto a full disk, or one that fills halfway, fails with status 3 and leaves the
+    // old backup and no temporary file.
+    void fullDiskKeepsTheOldBackup_data()
+    {
+        QTest::addColumn<QStringList>("exporting");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("freeKib");
+        QTest::newRow("learned codes") << QStringList{"export-codes"} << 128 << 0;
+        QTest::newRow("one mode") << QStringList{"export-data", "--mode", "3"} << 960 << 0;
+        QTest::newRow("all modes") << QStringList{"export-data"} << 7938 << 0;
+        QTest::newRow("all modes, 4 KiB free") << QStringList{"export-data"} << 7938 << 4;
+    }
+    void fullDiskKeepsTheOldBackup()
+    {
+        STARBRIDGE_IN_PRIVATE_MOUNTS();
+        QFETCH(QStringList, exporting);
+        QFETCH(int, size);
+        QFETCH(int, freeKib);
+        const QString folder = rig_->file("disk");
+        QVERIFY(QDir().mkdir(folder));
+        test::SmallDisk disk(folder, 64);
+        if (!disk.mounted())
+            QSKIP(qPrintable("cannot mount a small disk: " + disk.why()));
+        const QString path = QDir(folder).filePath("backup.bin");
+        const QByteArray old = Random(size, 5);
+        QVERIFY(WriteFile(path, old));
+        QVERIFY(disk.FillLeaving(freeKib));
+
+        const Finished exported = rig_->Run(exporting + QStringList{path, "--yes"});
+        QCOMPARE(exported.exitCode, FileFailed);
+        QCOMPARE(exported.out, QString());
+        const QString told = "无法写入文件“" + path + "”：磁盘空间不足。原有的文件没有改动。\n";
+        QVERIFY2(exported.err.endsWith(told), qPrintable(exported.err));
+        QCOMPARE(ReadFile(path), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"backup.bin", "filler"}));
+    }
+
+    // A device or a pipe of the target's name is never replaced; a link to a backup is followed.
+    void specialTargetsAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("link to a backup") << "link";
+    }
+    void specialTargetsAreRefused()
+    {
+        QFETCH(QString, kind);
+        const QString path = rig_->file("target.bin"), backup = rig_->file("backup.bin");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "pipe") {
+            QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+        } else if (kind == "device") {
+            // The numbers of the system's null device, made here and never opened.
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+        } else {
+            QVERIFY(WriteFile(backup, "old"));
+            QVERIFY(QFile::link(backup, path));
+        }
+        const mode_t type = TypeOf(name);
+        const int commands = rig_->simLogLength();
+        const Finished exported = rig_->Run({"export-codes", path, "--yes"});
+        QCOMPARE(TypeOf(name), type);
+        if (kind == "link") {
+            QCOMPARE(exported.exitCode, Done);
+            QCOMPARE(ReadFile(backup).size(), 128);
+            return;
+        }
+        QCOMPARE(exported.exitCode, FileFailed);
+        QCOMPARE(exported.err, "无法创建文件“" + path + "”：已有同名的设备、管道或套接字，备份只能存为普通文件。\n");
+        QCOMPARE(rig_->simLogLength(), commands);
+    }
+
+    // A name that is not valid text (a GBK name from another system) is created, shown and
+    // imported under exactly its bytes, whatever the locale.
+    void namesAreUsedAsGiven_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C.UTF-8") << "env LC_ALL=C.UTF-8";
+        QTest::newRow("C") << "env LC_ALL=C";
+        QTest::newRow("none") << "env -u LANG -u LC_ALL -u LC_CTYPE";
+    }
+    void namesAreUsedAsGiven()
+    {
+        QFETCH(QString, locale);
+        const QString folder = rig_->file("names");
+        QVERIFY(QDir().mkdir(folder));
+        // $1 the folder, $2 the command, the name right after it, then the rest.
+        const QString script = "cd \"$1\" && command=$2 && shift 2 && exec " + locale +
+                               " \"$0\" \"$command\" \"$(printf 'x\\377\\376y.bin')\" \"$@\"";
+        const auto run = [&](const QStringList& arguments) {
+            return rig_->RunShell(script, QStringList{folder} + arguments);
+        };
+
+        const QByteArray name("x\xff\xfey.bin");
+        // The temporary folder cannot remove what it cannot name.
+        const auto removed = qScopeGuard([&] { ::unlink((QFile::encodeName(folder) + '/' + name).constData()); });
+
+        QCOMPARE(run({"export-codes", "--yes"}).exitCode, Done);
+        QCOMPARE(RawNames(folder), QList<QByteArray>{name});
+        const Finished shown = run({"show", "1"});
+        QCOMPARE(shown.exitCode, Done);
+        QCOMPARE(Lines(shown.out).value(0), QString("键\t红外码"));
+        const Finished imported = run({"import-codes"});
+        QCOMPARE(imported.exitCode, Done);
+        QCOMPARE(imported.out, QString("遥控器码导入成功!\n"));
     }
 
     // A receiver that answers writes it does not keep: every such address is listed.

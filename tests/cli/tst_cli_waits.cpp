@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "cli_run.h"
 
@@ -83,6 +84,28 @@ private slots:
         QVERIFY(cancelled.out.isEmpty());
         QVERIFY(rig_->simLog().last().contains("(learn key 2)"));
         QCOMPARE(rig_->memory(), before);
+    }
+
+    // A pipe nobody writes to: the import waits for a writer, and the first Ctrl-C ends it.
+    void ctrlCEndsTheWaitForAPipe()
+    {
+        const QString pipe = rig_->file("codes.pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+        const int commands = rig_->simLogLength();
+        std::unique_ptr<QProcess> importing = rig_->Start({"import-codes", pipe});
+        // Ctrl-C is caught once the program has come as far as the file.
+        const QString fds = "/proc/" + QString::number(importing->processId()) + "/fd";
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::System))
+                if (fd.symLinkTarget() == pipe)
+                    return true;
+            return false;
+        }, PatienceMs));
+        ::kill(static_cast<pid_t>(importing->processId()), SIGINT);
+        const Finished stopped = Collect(*importing);
+        QCOMPARE(stopped.exitCode, Interrupted);
+        QVERIFY2(stopped.err.contains("已中断：接收器中没有写入任何内容。"), qPrintable(stopped.err));
+        QCOMPARE(rig_->simLogLength(), commands);
     }
 
     void timeoutEndsLearning()

@@ -1,18 +1,76 @@
 // The files of the transfers: the ".bin" rule, read-only backups, folders that cannot be
-// written, and exports that end halfway.
+// written, exports that end halfway or find the disk full, special files and pipes.
 #include <QtTest>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
 
 #include "transfer/file_name.h"
 #include "transfer/mode_data.h"
 #include "transfer/settings_file.h"
+#include "support/small_disk.h"
 #include "transfer_fixture.h"
 
 using namespace starbridge;
 using namespace starbridge::transfer;
 using starbridge::test::EmulatedPort;
 using starbridge::test::ProgressRecord;
+
+namespace {
+
+// What an export saves: the learned codes, one mode or all modes.
+enum class Saved { Codes, OneMode, AllModes };
+
+int SizeOf(Saved saved)
+{
+    switch (saved) {
+    case Saved::Codes: return SettingsFileSize;
+    case Saved::OneMode: return ModeFileSize;
+    case Saved::AllModes: break;
+    }
+    return AllModesFileSize;
+}
+
+TransferResult Export(Saved saved, CommandPort& port, const QString& path, const TransferObserver& observer = {})
+{
+    LastPercentage last;
+    switch (saved) {
+    case Saved::Codes: return ExportSettings(port, path, observer);
+    case Saved::OneMode: return ExportModeData(port, ModeIndex{2}, path, last, observer);
+    case Saved::AllModes: break;
+    }
+    return ExportModeData(port, std::nullopt, path, last, observer);
+}
+
+// The type bits of what `path` names, links not followed; 0 when nothing is there.
+mode_t TypeOf(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
+}
+
+bool MakeSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);  // the socket file stays
+    return bound;
+}
+
+struct GaveUp {};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Saved)
 
 class FilesTest : public QObject {
     Q_OBJECT
@@ -148,6 +206,133 @@ private slots:
 
         QCOMPARE(test::ReadFile(path), old);
         QCOMPARE(QDir(folder().path()).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.bin"});
+    }
+
+    // A disk that fills up: every byte is checked before the file is put in place, so the old
+    // backup keeps every byte and no temporary file is left.
+    void fullDiskKeepsTheOldBackup_data()
+    {
+        QTest::addColumn<Saved>("saved");
+        QTest::addColumn<int>("freeKib");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("learned codes, disk full") << Saved::Codes << 0 << false;
+        QTest::newRow("one mode, disk full") << Saved::OneMode << 0 << false;
+        QTest::newRow("all modes, disk full") << Saved::AllModes << 0 << false;
+        QTest::newRow("all modes, 4 KiB free: fills halfway") << Saved::AllModes << 4 << false;
+        QTest::newRow("learned codes, 4 KiB free: fits") << Saved::Codes << 4 << true;
+    }
+    void fullDiskKeepsTheOldBackup()
+    {
+        STARBRIDGE_IN_PRIVATE_MOUNTS();
+        QFETCH(Saved, saved);
+        QFETCH(int, freeKib);
+        QFETCH(bool, fits);
+        const QString diskFolder = folder().filePath("disk");
+        QVERIFY(QDir().mkdir(diskFolder));
+        test::SmallDisk disk(diskFolder, 64);
+        if (!disk.mounted())
+            QSKIP(qPrintable("cannot mount a small disk: " + disk.why()));
+        const QString path = QDir(diskFolder).filePath("backup.bin");
+        const QByteArray old = test::Counting(SizeOf(saved), 9);
+        test::WriteFile(path, old);
+        QVERIFY(disk.FillLeaving(freeKib));
+
+        EmulatedPort port;
+        const TransferResult result = Export(saved, port, path);
+        const QStringList left = QDir(diskFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(left, (QStringList{"backup.bin", "filler"}));
+        if (fits) {
+            QVERIFY2(result.done(), qPrintable(result.text));
+            QCOMPARE(test::ReadFile(path), QByteArray(SizeOf(saved), '\xff'));
+            return;
+        }
+        QCOMPARE(result.outcome, Outcome::FileFailed);
+        QVERIFY2(result.text.contains(QStringLiteral("磁盘空间不足")), qPrintable(result.text));
+        QVERIFY2(result.text.contains(path), qPrintable(result.text));
+        QCOMPARE(test::ReadFile(path), old);
+    }
+
+    // A device, a pipe or a socket of the target's name is left alone; a link to a backup is
+    // followed and stays a link.
+    void onlyRegularFilesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("socket") << "socket" << false;
+        QTest::newRow("character device") << "device" << false;
+        QTest::newRow("link to a backup") << "link" << true;
+    }
+    void onlyRegularFilesAreReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, replaced);
+        const QString path = folder().filePath("target.bin");
+        const QByteArray name = QFile::encodeName(path);
+        const QString linked = folder().filePath("backups/codes.bin");
+        if (kind == "pipe") {
+            QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+        } else if (kind == "socket") {
+            QVERIFY(MakeSocket(path));
+        } else if (kind == "device") {
+            // The numbers of the system's null device, made here and never opened.
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+        } else {
+            QVERIFY(QDir().mkdir(folder().filePath("backups")));
+            test::WriteFile(linked, "an older backup");
+            QVERIFY(QFile::link("backups/codes.bin", path));
+        }
+        const mode_t type = TypeOf(path);
+
+        EmulatedPort port;
+        const TransferResult result = ExportSettings(port, path, {});
+        QCOMPARE(TypeOf(path), type);
+        if (replaced) {
+            QVERIFY2(result.done(), qPrintable(result.text));
+            QCOMPARE(QFile::symLinkTarget(path), linked);
+            QCOMPARE(test::ReadFile(linked), QByteArray(SettingsFileSize, '\xff'));
+            QCOMPARE(QDir(folder().filePath("backups")).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"codes.bin"});
+            return;
+        }
+        QCOMPARE(result.outcome, Outcome::FileFailed);
+        QVERIFY2(result.text.contains(QStringLiteral("已有同名的设备、管道或套接字")), qPrintable(result.text));
+        QVERIFY2(result.text.contains(path), qPrintable(result.text));
+        QVERIFY(port.sent().empty());
+        QCOMPARE(QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"target.bin"});
+    }
+
+    // A pipe is read until its writer closes it; while no writer has come, the front end is
+    // asked now and then whether to wait on, and may give up before anything is sent.
+    void importsReadPipes()
+    {
+        const QString path = folder().filePath("pipe");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        const QByteArray codes = test::Counting(SettingsFileSize, 40);
+        std::thread writer([&path, &codes] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QFile pipe(path);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write(codes);
+        });
+        EmulatedPort port;
+        LastPercentage last;
+        TransferObserver observer;
+        const TransferResult result = ImportSettings(port, path, last, observer);
+        writer.join();
+        QVERIFY2(result.done(), qPrintable(result.text));
+        QCOMPARE(port.receiver().memory()[memory::DataCodeAddress(63)], Byte(40 + 127));
+
+        EmulatedPort untouched;
+        int waits = 3;
+        observer.waiting = [&waits] {
+            if (--waits <= 0)
+                throw GaveUp();
+        };
+        QVERIFY_THROWS_EXCEPTION(GaveUp, ImportModeData(untouched, std::nullopt, path, last, observer));
+        QVERIFY(untouched.sent().empty());
     }
 
 private:

@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
+#include "support/small_disk.h"
 #include "transfer/texts.h"
 #include "ui/mode_data_group.h"
 #include "ui/progress_strip.h"
@@ -206,6 +208,56 @@ private slots:
         QVERIFY2(g.LastText().contains(QDir::toNativeSeparators(path)), qPrintable(g.LastText()));
         QVERIFY(g.port.sent().empty());
         QVERIFY(g.keyStatus.isEmpty());
+    }
+
+    // A backup that cannot be saved leaves the old file alone and says why, naming it.
+    void exportsThatCannotBeSavedAreTold_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "full" << "磁盘空间不足";
+        QTest::newRow("pipe of the same name") << "pipe" << "已有同名的设备、管道或套接字";
+    }
+    void exportsThatCannotBeSavedAreTold()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        if (target == "full")
+            STARBRIDGE_IN_PRIVATE_MOUNTS();
+        std::unique_ptr<test::SmallDisk> disk;
+        const QString codes = folder().filePath("codes.bin"), modes = folder().filePath("modes.bin");
+        const QByteArray oldCodes(128, 'c'), oldModes(7938, 'm');
+        if (target == "full") {
+            disk = std::make_unique<test::SmallDisk>(folder().path(), 64);
+            if (!disk->mounted())
+                QSKIP(qPrintable("cannot mount a small disk: " + disk->why()));
+            WriteFile(codes, oldCodes);
+            WriteFile(modes, oldModes);
+            QVERIFY(disk->FillLeaving(0));
+        } else {
+            for (const QString& path : {codes, modes})
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+        Groups g;
+        g.prompts.fileNames = {codes, modes};
+        g.prompts.answers = {Answer::Yes, Answer::Yes};  // both files are there: overwrite
+        g.Click(g.settings, "Command12");
+        g.Click(g.modeData, "Command2");
+
+        QCOMPARE(g.prompts.texts().size(), 4);  // two overwrite questions, two messages
+        for (const std::size_t i : {1u, 3u}) {
+            const QString& text = g.prompts.asked[i].question.text;
+            QCOMPARE(g.prompts.asked[i].question.icon, MessageIcon::Error);
+            QVERIFY2(text.contains(reason), qPrintable(text));
+            QVERIFY2(text.contains(i == 1 ? codes : modes), qPrintable(text));
+        }
+        QVERIFY(g.keyStatus.isEmpty());
+        if (target == "full") {
+            QCOMPARE(ReadFile(codes), oldCodes);
+            QCOMPARE(ReadFile(modes), oldModes);
+            QCOMPARE(QDir(folder().path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     (QStringList{"codes.bin", "filler", "modes.bin"}));
+        }
     }
 
     void clearingAsksFirst()
