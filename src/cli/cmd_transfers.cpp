@@ -3,11 +3,13 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 
 #include "arguments.h"
 #include "commands.h"
 #include "exit_status.h"
 #include "interrupt.h"
+#include "link/program_end.h"
 #include "transfer/file_access.h"
 #include "transfer/mode_data.h"
 #include "transfer/settings_file.h"
@@ -23,30 +25,38 @@ using transfer::TransferResult;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-// What an interrupted transfer leaves behind.
+// What a transfer that ends early leaves behind.
 enum class Leaves { NoFile, PartlyWritten, PartlyCleared };
 
-std::string InterruptedText(Leaves leaves)
+std::string LeftText(Leaves leaves)
 {
     switch (leaves) {
-    case Leaves::NoFile: return "已中断：没有写入文件，原有的文件没有改动。";
-    case Leaves::PartlyWritten: return "已中断：文件只有一部分写入了接收器。";
+    case Leaves::NoFile: return "没有写入文件，原有的文件没有改动。";
+    case Leaves::PartlyWritten: return "文件只有一部分写入了接收器。";
     case Leaves::PartlyCleared: break;
     }
-    return "已中断：接收器只清除了一部分。";
+    return "接收器只清除了一部分。";
 }
 
-// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way.
-TransferResult Run(Tools& tools, const std::string& label,
+// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way. A receiver
+// lost on the way ends the program with its own message; what the transfer left is said after it.
+TransferResult Run(Tools& tools, const std::string& label, Leaves leaves,
                    const std::function<TransferResult(const TransferObserver&)>& transfer)
 {
-    Console::ProgressBar bar(tools.console, label);
-    TransferObserver observer;
-    observer.progress = [&bar](const transfer::ProgressUpdate& update) {
-        bar.Show(update);
-        StopIfInterrupted();
-    };
-    return transfer(observer);
+    try {
+        Console::ProgressBar bar(tools.console, label);
+        TransferObserver observer;
+        observer.progress = [&bar](const transfer::ProgressUpdate& update) {
+            bar.Show(update);
+            StopIfInterrupted();
+        };
+        return transfer(observer);
+    } catch (const link::ProgramEnded&) {
+        // Only a receiver that was reached can hold part of the transfer.
+        if (tools.receiver.reached())
+            tools.console.Tell(LeftText(leaves));
+        throw;
+    }
 }
 
 // The status of a finished transfer, its closing text said where it belongs.
@@ -70,8 +80,20 @@ int Finish(Tools& tools, const TransferResult& result, const std::string& length
 
 int Stop(Tools& tools, Leaves leaves)
 {
-    tools.console.Tell(InterruptedText(leaves));
+    tools.console.Tell("已中断：" + LeftText(leaves));
     return ExitInterrupted;
+}
+
+// The file an import writes, read once, so that --verify compares the very bytes that were
+// written whatever happens to the file meanwhile. Nothing when it cannot be read (said).
+std::optional<QByteArray> ReadImportFile(Tools& tools, const std::string& path, qint64 limit)
+{
+    transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path), limit);
+    if (file.problem) {
+        tools.console.Tell(Utf8(*file.problem));
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
 }
 
 // The window's overwrite question, unless --yes answered it.
@@ -125,7 +147,7 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "导出设定", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "导出设定", Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportSettings(tools.receiver, QString::fromStdString(path), observer);
                       }));
     } catch (const Stopped&) {
@@ -136,10 +158,13 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
+    const std::optional<QByteArray> file = ReadImportFile(tools, path, transfer::SettingsFileSize + 1);
+    if (!file)
+        return ExitFileFailed;
     int status = ExitDone;
     try {
-        const TransferResult result = Run(tools, "导入设定", [&](const TransferObserver& observer) {
-            return transfer::ImportSettings(tools.receiver, QString::fromStdString(path), tools.last, observer);
+        const TransferResult result = Run(tools, "导入设定", Leaves::PartlyWritten, [&](const TransferObserver& observer) {
+            return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer);
         });
         const std::string hint = "“" + path + "”有 " + std::to_string(QFileInfo(QString::fromStdString(path)).size()) +
                                  " 字节；设定文件应为 128 字节。";
@@ -149,8 +174,7 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path), transfer::SettingsFileSize);
-    return VerifyImport(tools, FileKind::Settings, std::nullopt, file.bytes);
+    return VerifyImport(tools, FileKind::Settings, std::nullopt, *file);
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)
@@ -158,7 +182,7 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "清空设定", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "清空设定", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
     } catch (const Stopped&) {
@@ -175,7 +199,7 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "从控制器导出", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "从控制器导出", Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportModeData(tools.receiver, mode.mode, QString::fromStdString(path),
                                                           tools.last, observer);
                       }));
@@ -190,11 +214,13 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
     const std::string& path = invocation.operands.front();
+    const std::optional<QByteArray> file = ReadImportFile(tools, path, transfer::AllModesLongest + 1);
+    if (!file)
+        return ExitFileFailed;
     int status = ExitDone;
     try {
-        const TransferResult result = Run(tools, "导入到控制器", [&](const TransferObserver& observer) {
-            return transfer::ImportModeData(tools.receiver, mode.mode, QString::fromStdString(path), tools.last,
-                                            observer);
+        const TransferResult result = Run(tools, "导入到控制器", Leaves::PartlyWritten, [&](const TransferObserver& observer) {
+            return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file, tools.last, observer);
         });
         status = Finish(tools, result, LengthHint(path, mode.mode));
     } catch (const Stopped&) {
@@ -202,9 +228,7 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const transfer::FileContents file =
-        transfer::ReadWholeFile(QString::fromStdString(path), transfer::AllModesLongest + 1);
-    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, file.bytes);
+    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, *file);
 }
 
 int RunClearData(const Invocation& invocation, Tools& tools)
@@ -215,7 +239,7 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "清空控制器", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "清空控制器", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));
     } catch (const Stopped&) {
