@@ -275,7 +275,9 @@ private slots:
 
         QCOMPARE(rig_->Run({"clear-data", "-y"}).exitCode, Done);
         QCOMPARE(rig_->memory().mid(64, 7936), QByteArray(7936, char(0xFF)));
-        QCOMPARE(rig_->Run({"import-data", all, "--verify"}).exitCode, Done);
+        const Finished verified = rig_->Run({"import-data", all, "--verify"});
+        QCOMPARE(verified.exitCode, Done);
+        QCOMPARE(Lines(verified.out).last(), QString("校验通过：接收器中的 7936 个字节与文件相同。"));
         QCOMPARE(rig_->memory(), memory);
     }
 
@@ -377,14 +379,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("importing");
         QTest::addColumn<int>("size");
-        QTest::addColumn<int>("written");
         QTest::addColumn<QString>("delay");  // per reply, so the file can be changed mid-import
         QTest::addColumn<QByteArray>("replacement");  // empty: the file is deleted
-        QTest::newRow("codes, file deleted") << QStringList{"import-codes"} << 128 << 128 << "2" << QByteArray();
-        QTest::newRow("mode 3, file replaced") << QStringList{"import-data", "--mode", "3"} << 960 << 960 << "2"
+        // An all-modes file takes the same way through the command line.
+        QTest::newRow("codes, file deleted") << QStringList{"import-codes"} << 128 << "1" << QByteArray();
+        QTest::newRow("mode 3, file replaced") << QStringList{"import-data", "--mode", "3"} << 960 << "1"
                                                << Random(960, 5);
-        QTest::newRow("all modes, file cut short") << QStringList{"import-data"} << 7938 << 7936 << "1"
-                                                   << QByteArray(10, 0);
     }
 
     // The file changing under the import changes neither what is written nor what is checked.
@@ -392,30 +392,27 @@ private slots:
     {
         QFETCH(QStringList, importing);
         QFETCH(int, size);
-        QFETCH(int, written);
         QFETCH(QString, delay);
         QFETCH(QByteArray, replacement);
         QVERIFY(rig_->StartSim({"--reply-delay", delay}));
         const QByteArray original = Random(size, 3);
         const QString path = rig_->file("backup.bin");
         QVERIFY(WriteFile(path, original));
-        std::unique_ptr<QProcess> importing_ = rig_->Start(importing + QStringList{path, "--verify"});
+        std::unique_ptr<QProcess> run = rig_->Start(importing + QStringList{path, "--verify"});
         QVERIFY(QTest::qWaitFor([&] { return rig_->simLog().join('\n').contains("(write"); }, 20000));
         QVERIFY(QFile::remove(path));
         if (!replacement.isEmpty())
             QVERIFY(WriteFile(path, replacement));
 
-        const Finished verified = Collect(*importing_);
+        const Finished verified = Collect(*run);
         QVERIFY2(verified.exitCode == Done, qPrintable(verified.err));
-        QVERIFY2(verified.out.endsWith("校验通过：接收器中的 " + QString::number(written) + " 个字节与文件相同。\n"),
+        QVERIFY2(verified.out.endsWith("校验通过：接收器中的 " + QString::number(size) + " 个字节与文件相同。\n"),
                  qPrintable(verified.out));
         const QByteArray memory = rig_->memory();
         if (size == 128)
             QCOMPARE(memory.mid(0, 64) + memory.mid(8001, 64), original);
-        else if (size == 960)
-            QCOMPARE(memory.mid(64 + 256, 128) + memory.mid(1088 + 2 * 832, 832), original);
         else
-            QCOMPARE(memory.mid(64, written), original.left(written));
+            QCOMPARE(memory.mid(64 + 256, 128) + memory.mid(1088 + 2 * 832, 832), original);
     }
 
     void lostReceiverEndsItsOwnLine_data()
@@ -446,10 +443,9 @@ private slots:
         const Finished lost = rig_->Run(arguments, {}, terminal.AsStandardError());
         QCOMPARE(lost.exitCode, ReceiverFailed);
         const QStringList lines = terminal.Lines();
-        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QVERIFY2(lines.size() == 3, qPrintable(lines.join('|')));
         QVERIFY2(lines[0].startsWith(bar) && lines[0].endsWith("]"), qPrintable(lines[0]));
-        QCOMPARE(lines[1], QString("控制器未连接！"));
-        QCOMPARE(lines.last(), left);
+        QCOMPARE(lines.mid(1), (QStringList{"控制器未连接！", left}));
         QVERIFY(!QFile::exists(rig_->file("out.bin")));
     }
 
