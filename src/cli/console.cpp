@@ -74,17 +74,16 @@ bool Console::Confirm(std::string_view question)
 int Console::Close(int status)
 {
     // Buffered bytes may only now meet a full disk, and some file systems report a failed write
-    // only when the file is closed.
+    // only when the file is closed. The descriptor is closed rather than the stream, so that
+    // anything written later at exit fails quietly instead of touching a closed stream.
     out_.Flush();
+    // A standard output closed from the start is no failure as long as nothing was to be written.
     errno = 0;
-    if (std::fclose(stdout) != 0 && out_.error == 0)
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF && out_.error == 0)
         out_.error = errno != 0 ? errno : EIO;
     if (out_.error != 0)
         Tell("无法写入标准输出：" + WriteFailureReason(out_.error) + "。");
     err_.Flush();
-    errno = 0;
-    if (std::fclose(stderr) != 0 && err_.error == 0)
-        err_.error = errno != 0 ? errno : EIO;
     if ((out_.error != 0 || err_.error != 0) && status == ExitDone)
         return ExitFileFailed;
     return status;
@@ -97,7 +96,7 @@ std::string WriteFailureReason(int error)
     case EDQUOT: return "磁盘空间不足";
     case EFBIG: return "文件太大";
     case EPIPE: return "读取输出的程序已经退出";
-    case EBADF: return "它没有打开";
+    case EBADF: return "它已关闭";
     case EIO: return "读写出错";
     default: break;
     }

@@ -31,7 +31,7 @@ public:
     // No answer (end of input) is no.
     bool Confirm(std::string_view question);
 
-    // Flushes and closes standard output and standard error, and returns the program's status:
+    // Flushes standard output and standard error, closes standard output, and returns the status:
     // `status`, or the file-error status in place of success when a result or a message did not
     // reach its stream (said on standard error while it still takes text).
     int Close(int status);
