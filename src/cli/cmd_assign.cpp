@@ -1,11 +1,17 @@
 // assign, mode-switch and functions: what the window's function dialogs and its mode switch write.
+#include <QString>
+
+#include <cstdio>
+
 #include "actions/assignment.h"
 #include "actions/key_display.h"
 #include "actions/mode_switch.h"
 #include "arguments.h"
 #include "commands.h"
 #include "exit_status.h"
+#include "functions/describe.h"
 #include "functions/function_text.h"
+#include "functions/run_command.h"
 
 namespace starbridge::cli {
 
@@ -50,6 +56,48 @@ int UnknownFunction(Tools& tools, const std::string& text, functions::FunctionTe
     return ExitBadUsage;
 }
 
+// A character as the user can recognise it: itself, or its name where it shows as nothing.
+std::string CharacterName(char32_t c)
+{
+    if (c == U'\t')
+        return "制表符（Tab）";
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        return code;
+    }
+    return QString::fromUcs4(&c, 1).toStdString();
+}
+
+// The characters of a run command that the receiver cannot hold as typed, each named once, in
+// the order they come: “记”“事”“本”. Empty when every one can be stored.
+std::string UnstorableCharacters(std::u32string_view text)
+{
+    std::u32string named;
+    std::string list;
+    for (const char32_t c : text) {
+        if (functions::CommandCharacterShows(c) || named.find(c) != std::u32string::npos)
+            continue;
+        named += c;
+        list += "“" + CharacterName(c) + "”";
+    }
+    return list;
+}
+
+// A mode-switch key is one in every mode while the mark in its mode-1 entry stays; assigning
+// mode 1 writes over that mark.
+void TellAboutModeSwitch(Tools& tools, KeyIndex k, const actions::ModeSelection& modes)
+{
+    const std::string key = "键" + std::to_string(k + 1);
+    if (modes[0]) {
+        tools.console.Tell("注意：" + key + "原来是模式切换键；模式1的新功能写在了模式切换标记的位置上，" + key +
+                           "不再是模式切换键。");
+        return;
+    }
+    tools.console.Tell("注意：" + key + "是模式切换键。模式1中的模式切换标记让它在每个模式中都切换模式：新功能" +
+                       "既不会显示，也不会起作用，直到模式1设定了别的功能、取消了模式切换为止。");
+}
+
 }  // namespace
 
 int RunAssign(const Invocation& invocation, Tools& tools)
@@ -73,11 +121,19 @@ int RunAssign(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command,
                         "运行命令应为 1 至 13 个字符，这里是 " + std::to_string(command->text.size()) + " 个");
     }
+    if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function)) {
+        // Such a character would be stored as a key that types something else, or nothing.
+        if (const std::string unstorable = UnstorableCharacters(command->text); !unstorable.empty())
+            return BadUsage(tools.console, invocation.command,
+                            "运行命令中的" + unstorable +
+                                "没有对应的按键，接收器存不下；运行命令只能含有英文字母、数字、空格和键盘上的符号");
+    }
 
     const KeyIndex k = *key.value;
     // The window selects the key before a dialog opens, and start/stop sends bytes 5 and 6 of the
-    // command buffer as that selection's last read left them: the same reads go first here.
-    actions::ReadKeyDisplay(tools.receiver, k);
+    // command buffer as that selection's last read left them: the same reads go first here, and
+    // nothing else, so the command line sends what the window sends.
+    const bool wasModeSwitch = actions::ReadKeyDisplay(tools.receiver, k).modeSwitch;
     std::visit(
         [&](const auto& function) {
             using Function = std::decay_t<decltype(function)>;
@@ -89,7 +145,11 @@ int RunAssign(const Invocation& invocation, Tools& tools)
                 actions::AssignStartStop(tools.receiver, k, *modes.value);
         },
         parsed.function);
-    tools.console.Print("键" + std::to_string(k + 1) + "在" + ModeNames(*modes.value) + "中已设定为：" + text);
+    // Said as show will print it, which may differ from what was typed ("键盘:Ctl+a" for "键盘:Ctl+A").
+    tools.console.Print("键" + std::to_string(k + 1) + "在" + ModeNames(*modes.value) +
+                        "中已设定为：" + functions::ShownOnceStored(parsed.function));
+    if (wasModeSwitch)
+        TellAboutModeSwitch(tools, k, *modes.value);
     return ExitDone;
 }
 

@@ -34,6 +34,13 @@ int WaitEnded(Tools& tools, const Stopped& stopped, const Invocation& invocation
     return ExitInterrupted;
 }
 
+// A learn answered with 255/255 carries no code: storing it would clear the key it was meant to set.
+int NoCodeSent(Tools& tools, const std::string& what)
+{
+    tools.console.Tell("接收器没有收到遥控器的码（回答的是客户码255，数据码255）；" + what + "没有改动。");
+    return ExitNotDone;
+}
+
 // Sends the learn command for slot k and waits for the remote, as long as `limit` lets it.
 actions::LearnedCode AwaitKey(Tools& tools, KeyIndex k, std::optional<std::chrono::milliseconds> limit,
                               const char* prompt)
@@ -65,6 +72,8 @@ int RunLearn(const Invocation& invocation, Tools& tools)
 
     try {
         const actions::LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
+        if (!captured.learned())
+            return NoCodeSent(tools, "键" + std::to_string(k + 1));
         tools.console.Tell("正在查找按键是否重定义......");
         if (actions::CodeInUse(tools.receiver, captured)) {
             tools.console.Tell("此按键码已被使用！");
@@ -90,6 +99,8 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
     try {
         // The learn command names a key slot; with no key selected the window names slot 0.
         const actions::LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
+        if (!captured.learned())
+            return NoCodeSent(tools, "开机键");
         StopIfInterrupted();
         actions::StorePowerKeyCode(tools.receiver, captured);
         tools.console.Print("开机键设定成功！（" + actions::CodeText(captured) + "）");

@@ -1,6 +1,7 @@
 // The six transfers: learned codes and function data, exported, imported and cleared by the
 // window's own transfer code, so files and commands are the window's byte for byte.
 #include <functional>
+#include <optional>
 
 #include "arguments.h"
 #include "commands.h"
@@ -26,24 +27,26 @@ transfer::SystemPath Named(const std::string& path) { return transfer::SystemPat
 
 std::string SizeOf(const std::string& path) { return std::to_string(Named(path).size().value_or(0)); }
 
-// What an interrupted transfer leaves behind.
+// What a transfer that ends early leaves behind.
 enum class Leaves { NoFile, NothingWritten, PartlyWritten, PartlyCleared };
 
-std::string InterruptedText(Leaves leaves)
+std::string LeftText(Leaves leaves)
 {
     switch (leaves) {
-    case Leaves::NoFile: return "已中断：没有写入文件，原有的文件没有改动。";
-    case Leaves::NothingWritten: return "已中断：接收器中没有写入任何内容。";
-    case Leaves::PartlyWritten: return "已中断：文件只有一部分写入了接收器。";
+    case Leaves::NoFile: return "没有写入文件，原有的文件没有改动。";
+    case Leaves::NothingWritten: return "接收器中没有写入任何内容。";
+    case Leaves::PartlyWritten: return "文件只有一部分写入了接收器。";
     case Leaves::PartlyCleared: break;
     }
-    return "已中断：接收器只清除了一部分。";
+    return "接收器只清除了一部分。";
 }
 
-// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way.
-TransferResult Run(Tools& tools, const std::string& label,
+// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way. A receiver
+// lost on the way ends the program with its own message; what the transfer left is said after it.
+TransferResult Run(Tools& tools, const std::string& label, Leaves leaves,
                    const std::function<TransferResult(const TransferObserver&)>& transfer)
 {
+    tools.leftIfEnded = LeftText(leaves);
     Console::ProgressBar bar(tools.console, label);
     TransferObserver observer;
     observer.progress = [&bar](const transfer::ProgressUpdate& update) {
@@ -51,7 +54,9 @@ TransferResult Run(Tools& tools, const std::string& label,
         StopIfInterrupted();
     };
     observer.waiting = StopIfInterrupted;
-    return transfer(observer);
+    TransferResult result = transfer(observer);
+    tools.leftIfEnded.clear();
+    return result;
 }
 
 // The status of a finished transfer, its closing text said where it belongs.
@@ -75,8 +80,21 @@ int Finish(Tools& tools, const TransferResult& result, const std::string& length
 
 int Stop(Tools& tools, Leaves leaves)
 {
-    tools.console.Tell(InterruptedText(leaves));
+    tools.console.Tell("已中断：" + LeftText(leaves));
     return ExitInterrupted;
+}
+
+// The file an import writes, read once, so that --verify compares the very bytes that were
+// written whatever happens to the file meanwhile. Nothing when it cannot be read (said). A pipe
+// with no writer yet is waited for until Ctrl-C.
+std::optional<QByteArray> ReadImportFile(Tools& tools, const std::string& path, qint64 limit)
+{
+    transfer::FileContents file = transfer::ReadWholeFile(Named(path), limit, StopIfInterrupted);
+    if (file.problem) {
+        tools.console.Tell(Utf8(*file.problem));
+        return std::nullopt;
+    }
+    return std::move(file.bytes);
 }
 
 // The window's overwrite question, unless --yes answered it.
@@ -129,7 +147,7 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "导出设定", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "导出设定", Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportSettings(tools.receiver, Named(path), observer);
                       }));
     } catch (const Stopped&) {
@@ -140,12 +158,16 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
+    std::optional<QByteArray> file;
     int status = ExitDone;
     bool sending = false;
     try {
-        const TransferResult result = Run(tools, "导入设定", [&](TransferObserver observer) {
+        file = ReadImportFile(tools, path, transfer::SettingsFileSize + 1);
+        if (!file)
+            return ExitFileFailed;
+        const TransferResult result = Run(tools, "导入设定", Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
-            return transfer::ImportSettings(tools.receiver, Named(path), tools.last, observer);
+            return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer);
         });
         const std::string hint = "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。";
         status = Finish(tools, result, hint);
@@ -154,8 +176,7 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const transfer::FileContents file = transfer::ReadWholeFile(Named(path), transfer::SettingsFileSize);
-    return VerifyImport(tools, FileKind::Settings, std::nullopt, file.bytes);
+    return VerifyImport(tools, FileKind::Settings, std::nullopt, *file);
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)
@@ -163,7 +184,7 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "清空设定", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "清空设定", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
     } catch (const Stopped&) {
@@ -180,7 +201,7 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "从控制器导出", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "从控制器导出", Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportModeData(tools.receiver, mode.mode, Named(path),
                                                           tools.last, observer);
                       }));
@@ -195,13 +216,16 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
     const std::string& path = invocation.operands.front();
+    std::optional<QByteArray> file;
     int status = ExitDone;
     bool sending = false;
     try {
-        const TransferResult result = Run(tools, "导入到控制器", [&](TransferObserver observer) {
+        file = ReadImportFile(tools, path, transfer::AllModesLongest + 1);
+        if (!file)
+            return ExitFileFailed;
+        const TransferResult result = Run(tools, "导入到控制器", Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
-            return transfer::ImportModeData(tools.receiver, mode.mode, Named(path), tools.last,
-                                            observer);
+            return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file, tools.last, observer);
         });
         status = Finish(tools, result, LengthHint(path, mode.mode));
     } catch (const Stopped&) {
@@ -209,9 +233,7 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     }
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const transfer::FileContents file =
-        transfer::ReadWholeFile(Named(path), transfer::AllModesLongest + 1);
-    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, file.bytes);
+    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, *file);
 }
 
 int RunClearData(const Invocation& invocation, Tools& tools)
@@ -222,7 +244,7 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "清空控制器", [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, "清空控制器", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));
     } catch (const Stopped&) {

@@ -14,6 +14,9 @@ struct Tools {
     Console& console;
     ReceiverSession& receiver;      // found and locked the first time a command is built
     transfer::LastPercentage& last;  // kept for the whole run, as the window keeps it
+    // What the transfer under way leaves in the receiver or the file should the receiver be
+    // lost; said after the ending's own message. Empty outside a transfer.
+    std::string leftIfEnded = {};
 };
 
 int RunList(const Invocation& invocation, Tools& tools);

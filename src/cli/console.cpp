@@ -2,39 +2,105 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <iostream>
+
+#include "exit_status.h"
 
 namespace starbridge::cli {
 
-namespace {
-
-void Line(std::FILE* to, std::string_view text)
+void Console::Stream::Write(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), to);
-    std::fputc('\n', to);
-    std::fflush(to);
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() && error == 0)
+        error = errno != 0 ? errno : EIO;
 }
 
-}  // namespace
+void Console::Stream::Flush()
+{
+    errno = 0;
+    if (std::fflush(file) != 0 && error == 0)
+        error = errno != 0 ? errno : EIO;
+}
 
 Console::Console() : outTerminal_(::isatty(STDOUT_FILENO) == 1), errTerminal_(::isatty(STDERR_FILENO) == 1) {}
 
-void Console::Print(std::string_view line) { Line(stdout, line); }
+void Console::EndBarLine()
+{
+    if (!barLineOpen_)
+        return;
+    barLineOpen_ = false;
+    err_.Write("\n");
+    err_.Flush();
+}
 
-void Console::Tell(std::string_view line) { Line(stderr, line); }
+void Console::Print(std::string_view line)
+{
+    EndBarLine();
+    out_.Write(line);
+    out_.Write("\n");
+    out_.Flush();
+}
+
+void Console::PrintText(std::string_view text)
+{
+    out_.Write(text);
+    out_.Flush();
+}
+
+void Console::Tell(std::string_view line)
+{
+    EndBarLine();
+    err_.Write(line);
+    err_.Write("\n");
+    err_.Flush();
+}
 
 bool Console::Confirm(std::string_view question)
 {
-    std::fwrite(question.data(), 1, question.size(), stderr);
-    std::fputs(" [y/N] ", stderr);
-    std::fflush(stderr);
+    EndBarLine();
+    err_.Write(question);
+    err_.Write(" [y/N] ");
+    err_.Flush();
     std::string answer;
     if (!std::getline(std::cin, answer)) {
-        std::fputc('\n', stderr);
+        err_.Write("\n");
+        err_.Flush();
         return false;
     }
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "是";
+}
+
+int Console::Close(int status)
+{
+    // Buffered bytes may only now meet a full disk, and some file systems report a failed write
+    // only when the file is closed. The descriptor is closed rather than the stream, so that
+    // anything written later at exit fails quietly instead of touching a closed stream.
+    out_.Flush();
+    // A standard output closed from the start is no failure as long as nothing was to be written.
+    errno = 0;
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF && out_.error == 0)
+        out_.error = errno != 0 ? errno : EIO;
+    if (out_.error != 0)
+        Tell("无法写入标准输出：" + WriteFailureReason(out_.error) + "。");
+    err_.Flush();
+    if ((out_.error != 0 || err_.error != 0) && status == ExitDone)
+        return ExitFileFailed;
+    return status;
+}
+
+std::string WriteFailureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足";
+    case EFBIG: return "文件太大";
+    case EPIPE: return "读取输出的程序已经退出";
+    case EBADF: return "它已关闭";
+    case EIO: return "读写出错";
+    default: break;
+    }
+    return "系统错误（错误号 " + std::to_string(error) + "）";
 }
 
 Console::ProgressBar::ProgressBar(Console& console, std::string label) : console_(console), label_(std::move(label))
@@ -44,9 +110,7 @@ Console::ProgressBar::ProgressBar(Console& console, std::string label) : console
 Console::ProgressBar::~ProgressBar()
 {
     // The finished bar stays on its line; what follows starts on the next.
-    if (shown_ >= 0)
-        std::fputc('\n', stderr);
-    std::fflush(stderr);
+    console_.EndBarLine();
 }
 
 void Console::ProgressBar::Show(const transfer::ProgressUpdate& update)
@@ -56,8 +120,9 @@ void Console::ProgressBar::Show(const transfer::ProgressUpdate& update)
     shown_ = update.cells;
     const std::string bar = std::string(static_cast<std::size_t>(shown_), '#') +
                             std::string(static_cast<std::size_t>(transfer::StripCells - shown_), '.');
-    std::fprintf(stderr, "\r%s [%s]", label_.c_str(), bar.c_str());
-    std::fflush(stderr);
+    console_.err_.Write("\r" + label_ + " [" + bar + "]");
+    console_.err_.Flush();
+    console_.barLineOpen_ = true;
 }
 
 }  // namespace starbridge::cli

@@ -1,8 +1,12 @@
 // Where starbridge-cli speaks: results on standard output, messages and questions on standard
 // error, answers from standard input. Progress bars are drawn only on a terminal, so that a pipe
 // or a log file receives plain lines.
+//
+// A result that cannot be written is a failure like any other: the first failed write of each
+// stream is remembered, and Close says so at the end of the run.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -18,6 +22,8 @@ public:
 
     // Results, one line each.
     void Print(std::string_view line);
+    // Text as it is, on standard output: help and version, which end in their own newline.
+    void PrintText(std::string_view text);
     // Messages, errors and prompts, one line each.
     void Tell(std::string_view line);
 
@@ -25,7 +31,13 @@ public:
     // No answer (end of input) is no.
     bool Confirm(std::string_view question);
 
+    // Flushes standard output and standard error, closes standard output, and returns the status:
+    // `status`, or the file-error status in place of success when a result or a message did not
+    // reach its stream (said on standard error while it still takes text).
+    int Close(int status);
+
     // A bar of the transfer's 22 cells on standard error while it runs; nothing off a terminal.
+    // Whatever is said while it shows starts on a line of its own.
     class ProgressBar {
     public:
         ProgressBar(Console& console, std::string label);
@@ -41,8 +53,25 @@ public:
     };
 
 private:
+    // One stream and the error number of its first failed write (0 while none failed).
+    struct Stream {
+        std::FILE* file;
+        int error = 0;
+        void Write(std::string_view text);
+        void Flush();
+    };
+
+    // Ends the progress bar's line, if one is drawn, so the next text starts on a line of its own.
+    void EndBarLine();
+
     bool outTerminal_;
     bool errTerminal_;
+    Stream out_{stdout};
+    Stream err_{stderr};
+    bool barLineOpen_ = false;
 };
+
+// Why a stream could not be written, in the user's words.
+std::string WriteFailureReason(int error);
 
 }  // namespace starbridge::cli

@@ -1,7 +1,6 @@
 // starbridge-cli: the receiver from a terminal, for scripts, backups and remote machines.
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <map>
 #include <string_view>
 #include <variant>
@@ -35,12 +34,6 @@ const std::map<std::string_view, CommandRun> Runs = {
     {"functions", RunFunctions},
 };
 
-int Show(const std::string& text)
-{
-    std::fputs(text.c_str(), stdout);
-    return ExitDone;
-}
-
 int Run(const Invocation& invocation, Console& console)
 {
     transfer::LastPercentage last;
@@ -50,13 +43,35 @@ int Run(const Invocation& invocation, Console& console)
         return Runs.at(invocation.command)(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
         // Whatever the command had under way is undone on the way here: a half-written export
-        // is removed, the lock released.
+        // is removed, the lock released. Only a receiver that was reached can hold part of a
+        // transfer.
         TellEnding(console, ended.ending);
+        if (!tools.leftIfEnded.empty() && receiver.reached())
+            console.Tell(tools.leftIfEnded);
         return ExitStatusOf(ended.ending);
     } catch (const Stopped&) {
         console.Tell("已中断。");
         return ExitInterrupted;
     }
+}
+
+// The status of the command line's request, before the output is checked.
+int Answer(const std::vector<std::string>& arguments, Console& console)
+{
+    const CommandLine line = ParseCommandLine(arguments);
+    if (const auto* help = std::get_if<ShowHelp>(&line)) {
+        console.PrintText(help->command.empty() ? ProgramHelp() : CommandHelp(*FindCommand(help->command)));
+        return ExitDone;
+    }
+    if (std::holds_alternative<ShowVersion>(line)) {
+        console.PrintText(VersionText());
+        return ExitDone;
+    }
+    if (const auto* error = std::get_if<UsageError>(&line))
+        return BadUsage(console, error->command, error->message);
+
+    CatchInterrupt();
+    return Run(std::get<Invocation>(line), console);
 }
 
 }  // namespace
@@ -67,15 +82,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("starbridge-cli"));
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     Console console;
-
-    const CommandLine line = ParseCommandLine(arguments);
-    if (const auto* help = std::get_if<ShowHelp>(&line))
-        return Show(help->command.empty() ? ProgramHelp() : CommandHelp(*FindCommand(help->command)));
-    if (std::holds_alternative<ShowVersion>(line))
-        return Show(VersionText());
-    if (const auto* error = std::get_if<UsageError>(&line))
-        return BadUsage(console, error->command, error->message);
-
-    CatchInterrupt();
-    return Run(std::get<Invocation>(line), console);
+    const int status = Answer(arguments, console);
+    // A result that never reached its reader is no success.
+    return console.Close(status);
 }

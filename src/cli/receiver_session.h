@@ -25,6 +25,9 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
 
+    // Whether the receiver was found, locked and answered the probe: commands may have reached it.
+    bool reached() const { return connection_ != nullptr; }
+
     // Runs between the slices of a wait without limit (learning); it ends the wait by throwing.
     void setWaitCheck(std::function<void()> check) { waitCheck_ = std::move(check); }
 

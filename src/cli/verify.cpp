@@ -43,7 +43,14 @@ int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const Q
         return ExitFileFailed;
     }
 
-    const int compared = std::min(BytesWritten(kind, written.size()), static_cast<int>(back.bytes.size()));
+    // A check passes only when it saw every byte that was written.
+    const int writtenCount = BytesWritten(kind, written.size());
+    const int compared = std::min(writtenCount, static_cast<int>(back.bytes.size()));
+    if (compared < writtenCount) {
+        tools.console.Tell("校验失败：写入了 " + std::to_string(writtenCount) + " 个字节，只读回了 " +
+                           std::to_string(compared) + " 个，其余的无法比较。");
+        return ExitReceiverFailed;
+    }
     int differing = 0;
     for (int offset = 0; offset < compared; ++offset) {
         const auto expected = static_cast<Byte>(written[offset]);

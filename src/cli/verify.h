@@ -10,8 +10,9 @@
 
 namespace starbridge::cli {
 
-// `written` is the file that was just imported. The status: done when the receiver holds every
-// byte of it, receiver failed when some address differs.
+// `written` holds the very bytes the import just wrote. The status: done when the receiver holds
+// every byte of them, receiver failed when some address differs or fewer bytes came back than
+// were written.
 int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written);
 
 }  // namespace starbridge::cli

@@ -224,12 +224,16 @@ std::string DescribeEntry(ModeIndex m, const StoredFunction& stored)
     return std::string(Undefined);
 }
 
-std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
+bool IsModeSwitchKey(CommandPort& port, KeyIndex k)
+{
+    return SendRequest(port, request::ReadModeSwitchMark, k)[1] == memory::ModeSwitchMark;
+}
+
+StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m)
 {
     StoredFunction stored;
-    // A mode-switch key is one in every mode: its mode-0 entry says so, and the entry of mode m
-    // is then not read.
-    if (SendRequest(port, request::ReadModeSwitchMark, k)[1] == memory::ModeSwitchMark) {
+    // The entry of mode m of a mode-switch key is not read.
+    if (IsModeSwitchKey(port, k)) {
         stored.entry = {ModeSwitchKind, 0};
     } else {
         const Report& reply = SendRequest(port, request::ReadFunctionEntry, k, m);
@@ -247,7 +251,12 @@ std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
     default:
         break;
     }
-    return DescribeEntry(m, stored);
+    return stored;
+}
+
+std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
+{
+    return DescribeEntry(m, ReadStoredFunction(port, k, m));
 }
 
 }  // namespace starbridge::functions

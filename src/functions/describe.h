@@ -19,6 +19,13 @@ struct StoredFunction {
 // Every stored value gives a text; what no table covers gives "未定义".
 std::string DescribeEntry(ModeIndex m, const StoredFunction& stored);
 
+// Whether key k is a mode-switch key: the mark in its mode-0 entry makes it one in every mode,
+// whatever the other modes' entries hold.
+bool IsModeSwitchKey(CommandPort& port, KeyIndex k);
+
+// Reads what key k holds for mode m from the receiver, one request at a time.
+StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m);
+
 // Reads key k's function in mode m from the receiver, one request at a time, and describes it.
 std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m);
 

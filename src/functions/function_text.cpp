@@ -10,6 +10,7 @@
 #include "media_center.h"
 #include "mouse_actions.h"
 #include "multimedia_keys.h"
+#include "run_command.h"
 
 namespace starbridge::functions {
 
@@ -160,6 +161,21 @@ ParsedFunctionText ParseFunctionText(std::string_view text)
     if (!DecodeUtf8(text))
         return {StartStop{}, FunctionTextProblem::BadEncoding};
     return {StartStop{}, FunctionTextProblem::Unknown};
+}
+
+std::string ShownOnceStored(const AssignableFunction& function)
+{
+    StoredFunction stored;
+    if (const auto* entry = std::get_if<FunctionEntry>(&function)) {
+        stored.entry = *entry;
+    } else if (const auto* command = std::get_if<RunCommandText>(&function)) {
+        stored.entry = {RunCommandKind, static_cast<Byte>(command->text.size())};
+        for (const char32_t c : command->text)
+            stored.commandText.push_back(CommandOrder(c));
+    } else {
+        stored.entry = {StartStopKind, 0};
+    }
+    return DescribeEntry(0, stored);
 }
 
 const std::vector<std::string>& FunctionTexts() { return Table().texts(); }

@@ -49,6 +49,10 @@ inline constexpr std::string_view RunCommandPrefix = "命令:";
 
 ParsedFunctionText ParseFunctionText(std::string_view text);
 
+// What a key shows once `function` is stored in a mode: the description of the stored bytes, the
+// very text the window and the command line's show give for them.
+std::string ShownOnceStored(const AssignableFunction& function);
+
 // Every text that names an entry (descriptions first, then the dialogs' item names), each once,
 // in the order of the dialogs' lists; the start/stop text last. Run commands are not listed.
 const std::vector<std::string>& FunctionTexts();

@@ -105,6 +105,8 @@ Byte CommandOrder(char32_t character) { return MapByRange(CommandOrderTable, cha
 
 std::optional<char> CommandCharacter(Byte stored) { return MapByRange(CommandCharacterTable, stored); }
 
+bool CommandCharacterShows(char32_t character) { return CommandCharacter(CommandOrder(character)).has_value(); }
+
 bool setcommand(CommandPort& port, KeyIndex k, ModeIndex m, std::u32string_view text)
 {
     if (text.size() > static_cast<std::size_t>(memory::CommandSlotSize))

@@ -19,6 +19,10 @@ Byte CommandOrder(char32_t character);
 // code that types no printable character (3 and the tab among them).
 std::optional<char> CommandCharacter(Byte stored);
 
+// Whether a run command can hold `character` so that the key shows it back: it has a key of its
+// own, and that key reads as a character. The tab has a key but reads as none.
+bool CommandCharacterShows(char32_t character);
+
 // Writes the run command `text` for key k in mode m: the entry with the number of characters,
 // then one byte per character. A text of more than 13 characters would run into the next key's
 // slot: it is refused and nothing is written; false then.

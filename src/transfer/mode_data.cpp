@@ -187,17 +187,23 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPa
 TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, AllModesLongest + 1, observer.waiting);
+    const FileContents file = ReadWholeFile(path, AllModesLongest + 1, observer.waiting);
     if (file.problem)
         return {Outcome::FileFailed, *file.problem};
-    if (!FileLengthFits(mode, file.bytes.size()))
+    return ImportModeDataBytes(port, mode, file.bytes, last, observer);
+}
+
+TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QByteArray& file, LastPercentage& last,
+                                   const TransferObserver& observer)
+{
+    if (!FileLengthFits(mode, file.size()))
         return {Outcome::WrongLength, text::ModeDataFileMismatch};
     BulkRun run(port, last, observer);
     run.Start();
     if (mode)
-        ImportOneMode(run, file.bytes, *mode);
+        ImportOneMode(run, file, *mode);
     else
-        ImportAllModes(run, file.bytes);
+        ImportAllModes(run, file);
     return {Outcome::Done, text::ModeDataImported};
 }
 

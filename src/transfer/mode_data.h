@@ -38,6 +38,9 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPa
 // bytes, then a lone last byte on its own. Nothing past its end is written.
 TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);
+// The same from a file's bytes already read, for a caller that must know which bytes it wrote.
+TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QByteArray& file, LastPercentage& last,
+                                   const TransferObserver& observer);
 // One mode is cleared to 0x00, all modes to 0xFF.
 TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,
                              const TransferObserver& observer);

@@ -55,17 +55,23 @@ TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const T
 TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, SettingsFileSize + 1, observer.waiting);
+    const FileContents file = ReadWholeFile(path, SettingsFileSize + 1, observer.waiting);
     if (file.problem)
         return {Outcome::FileFailed, *file.problem};
-    if (file.bytes.size() != SettingsFileSize)
+    return ImportSettingsBytes(port, file.bytes, last, observer);
+}
+
+TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& file, LastPercentage& last,
+                                   const TransferObserver& observer)
+{
+    if (file.size() != SettingsFileSize)
         return {Outcome::WrongLength, text::SettingsFileMismatch};
     Ready(observer);
     StripProgress strip(Strip::A, observer.progress);
     strip.Clear(true);
 
     Report& command = port.commandReport();
-    const auto byteAt = [&file](int offset) { return static_cast<Byte>(file.bytes[offset]); };
+    const auto byteAt = [&file](int offset) { return static_cast<Byte>(file[offset]); };
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         request::WriteCustomerCode(command, k, byteAt(k), request::FirstByteOnlyImport);
         port.SendCommand();

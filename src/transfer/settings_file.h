@@ -21,6 +21,9 @@ TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const T
 // bulk painting rule and so moves `last`.
 TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);
+// The same from a file's bytes already read, for a caller that must know which bytes it wrote.
+TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& file, LastPercentage& last,
+                                   const TransferObserver& observer);
 // Writes 255 into both halves of every slot's code.
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);
 

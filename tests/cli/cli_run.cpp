@@ -42,9 +42,9 @@ bool CliRig::StartSim(const QStringList& options)
     return sim_->ready();
 }
 
-Finished CliRig::Run(const QStringList& arguments, const QByteArray& input)
+Finished CliRig::Run(const QStringList& arguments, const QByteArray& input, const Prepare& prepare)
 {
-    std::unique_ptr<QProcess> process = Start(arguments);
+    std::unique_ptr<QProcess> process = Start(arguments, prepare);
     process->write(input);
     process->closeWriteChannel();
     return Collect(*process);
@@ -60,10 +60,12 @@ Finished CliRig::RunShell(const QString& script, const QStringList& arguments)
     return Collect(process);
 }
 
-std::unique_ptr<QProcess> CliRig::Start(const QStringList& arguments)
+std::unique_ptr<QProcess> CliRig::Start(const QStringList& arguments, const Prepare& prepare)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(Environment());
+    if (prepare)
+        prepare(*process);
     process->start(STARBRIDGE_CLI, arguments);
     process->waitForStarted();
     return process;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "sim/sim_process.h"
@@ -26,12 +27,15 @@ public:
     bool StartSim(const QStringList& options = {});
     void StopSim() { sim_.reset(); }
 
-    Finished Run(const QStringList& arguments, const QByteArray& input = {});
+    // Sets up the child before it starts: where its output goes, or what it does before it runs.
+    using Prepare = std::function<void(QProcess&)>;
+
+    Finished Run(const QStringList& arguments, const QByteArray& input = {}, const Prepare& prepare = {});
     // A shell script with the command line program as $0 and `arguments` as $1…, for operands
     // that are bytes rather than text.
     Finished RunShell(const QString& script, const QStringList& arguments);
     // Started and left running; the caller waits for it.
-    std::unique_ptr<QProcess> Start(const QStringList& arguments);
+    std::unique_ptr<QProcess> Start(const QStringList& arguments, const Prepare& prepare = {});
     // The window, recording its message boxes in `prompts` instead of showing them.
     std::unique_ptr<QProcess> StartWindow(const QString& prompts);
 

@@ -11,6 +11,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
 #include "cli_run.h"
 #include "link/production_bus.h"
 #include "support/small_disk.h"
@@ -61,6 +65,46 @@ mode_t TypeOf(const QByteArray& path)
     struct stat status {};
     return ::lstat(path.constData(), &status) == 0 ? (status.st_mode & S_IFMT) : 0;
 }
+
+// A terminal for a child's standard error, so that it draws its progress bars; what the child
+// wrote is read from the other side once it is done.
+class Terminal {
+public:
+    Terminal() { valid_ = ::openpty(&controller_, &terminal_, nullptr, nullptr, nullptr) == 0; }
+    ~Terminal()
+    {
+        if (valid_) {
+            ::close(controller_);
+            ::close(terminal_);
+        }
+    }
+    bool valid() const { return valid_; }
+    CliRig::Prepare AsStandardError() const
+    {
+        const int terminal = terminal_;
+        return [terminal](QProcess& child) {
+            child.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
+        };
+    }
+    // Lines as the child wrote them; a line redrawn after a carriage return counts as its last drawing.
+    QStringList Lines()
+    {
+        QByteArray all;
+        ::fcntl(controller_, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(controller_, buffer, sizeof buffer)) > 0;)
+            all.append(buffer, got);
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(all).replace("\r\n", "\n").split('\n', Qt::SkipEmptyParts))
+            lines << line.section('\r', -1);
+        return lines;
+    }
+
+private:
+    int controller_ = -1;
+    int terminal_ = -1;
+    bool valid_ = false;
+};
 
 // The window's transfers, run in this process over a link of its own to the same receiver.
 class WindowCode {
@@ -183,6 +227,45 @@ private slots:
         QCOMPARE(json["powerKey"].toObject()["customer"].toInt(), 32);
     }
 
+    void assignSaysWhatShowPrints_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("upper-case key") << "键盘:Ctl+A" << "键盘:Ctl+a";
+        QTest::newRow("dialog's item name") << "MCE媒体中心：电视" << "MCE媒体中心：我的电视";
+        QTest::newRow("run command") << "命令:Notepad" << "命令:notepad";
+        QTest::newRow("as shown") << "多媒体：下一首" << "多媒体：下一首";
+    }
+
+    // The confirmation names the function as the key now shows it, not as it was typed.
+    void assignSaysWhatShowPrints()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const Finished assigned = rig_->Run({"assign", "5", "--modes", "2,4", typed});
+        QCOMPARE(assigned.exitCode, Done);
+        QCOMPARE(assigned.out, "键5在模式2、模式4中已设定为：" + shown + "\n");
+        QVERIFY(assigned.err.isEmpty());
+        const QStringList row = Lines(rig_->Run({"show", "5"}).out)[1].split('\t');
+        QCOMPARE(row[3], shown);
+        QCOMPARE(row[5], shown);
+    }
+
+    // A mode-switch key switches in every mode while its mark in mode 1 stays.
+    void assignToAModeSwitchKeySaysSo()
+    {
+        QCOMPARE(rig_->Run({"mode-switch", "7", "2", "3", "4", "5", "6", "7", "8", "1"}).exitCode, Done);
+        const Finished hidden = rig_->Run({"assign", "7", "--modes", "2", "鼠标: 左键"});
+        QCOMPARE(hidden.exitCode, Done);
+        QVERIFY2(hidden.err.contains("键7是模式切换键") && hidden.err.contains("不会起作用"), qPrintable(hidden.err));
+        QCOMPARE(Lines(rig_->Run({"show", "7"}).out)[1].split('\t')[3], QString("从模式2到模式3"));
+
+        const Finished replacing = rig_->Run({"assign", "7", "--modes", "1", "鼠标: 右键"});
+        QCOMPARE(replacing.exitCode, Done);
+        QVERIFY2(replacing.err.contains("键7不再是模式切换键"), qPrintable(replacing.err));
+        QCOMPARE(Lines(rig_->Run({"show", "7"}).out)[1].split('\t').mid(2, 2), (QStringList{"鼠标: 右键", "鼠标: 左键"}));
+    }
+
     // What show prints can be given back to assign, and the key then shows the same.
     void showFeedsAssign()
     {
@@ -219,7 +302,9 @@ private slots:
 
         QCOMPARE(rig_->Run({"clear-data", "-y"}).exitCode, Done);
         QCOMPARE(rig_->memory().mid(64, 7936), QByteArray(7936, char(0xFF)));
-        QCOMPARE(rig_->Run({"import-data", all, "--verify"}).exitCode, Done);
+        const Finished verified = rig_->Run({"import-data", all, "--verify"});
+        QCOMPARE(verified.exitCode, Done);
+        QCOMPARE(Lines(verified.out).last(), QString("校验通过：接收器中的 7936 个字节与文件相同。"));
         QCOMPARE(rig_->memory(), memory);
     }
 
@@ -425,6 +510,80 @@ private slots:
         const Finished imported = run({"import-codes"});
         QCOMPARE(imported.exitCode, Done);
         QCOMPARE(imported.out, QString("遥控器码导入成功!\n"));
+    }
+
+    void verifyComparesTheBytesImported_data()
+    {
+        QTest::addColumn<QStringList>("importing");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("delay");  // per reply, so the file can be changed mid-import
+        QTest::addColumn<QByteArray>("replacement");  // empty: the file is deleted
+        // An all-modes file takes the same way through the command line.
+        QTest::newRow("codes, file deleted") << QStringList{"import-codes"} << 128 << "1" << QByteArray();
+        QTest::newRow("mode 3, file replaced") << QStringList{"import-data", "--mode", "3"} << 960 << "1"
+                                               << Random(960, 5);
+    }
+
+    // The file changing under the import changes neither what is written nor what is checked.
+    void verifyComparesTheBytesImported()
+    {
+        QFETCH(QStringList, importing);
+        QFETCH(int, size);
+        QFETCH(QString, delay);
+        QFETCH(QByteArray, replacement);
+        QVERIFY(rig_->StartSim({"--reply-delay", delay}));
+        const QByteArray original = Random(size, 3);
+        const QString path = rig_->file("backup.bin");
+        QVERIFY(WriteFile(path, original));
+        std::unique_ptr<QProcess> run = rig_->Start(importing + QStringList{path, "--verify"});
+        QVERIFY(QTest::qWaitFor([&] { return rig_->simLog().join('\n').contains("(write"); }, 20000));
+        QVERIFY(QFile::remove(path));
+        if (!replacement.isEmpty())
+            QVERIFY(WriteFile(path, replacement));
+
+        const Finished verified = Collect(*run);
+        QVERIFY2(verified.exitCode == Done, qPrintable(verified.err));
+        QVERIFY2(verified.out.endsWith("校验通过：接收器中的 " + QString::number(size) + " 个字节与文件相同。\n"),
+                 qPrintable(verified.out));
+        const QByteArray memory = rig_->memory();
+        if (size == 128)
+            QCOMPARE(memory.mid(0, 64) + memory.mid(8001, 64), original);
+        else
+            QCOMPARE(memory.mid(64 + 256, 128) + memory.mid(1088 + 2 * 832, 832), original);
+    }
+
+    void lostReceiverEndsItsOwnLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("import") << QStringList{"import-codes", "codes.bin"} << "导入设定 [" << "文件只有一部分写入了接收器。";
+        QTest::newRow("clear") << QStringList{"clear-data", "--yes"} << "清空控制器 [" << "接收器只清除了一部分。";
+        QTest::newRow("export") << QStringList{"export-codes", "out.bin"} << "导出设定 ["
+                                << "没有写入文件，原有的文件没有改动。";
+    }
+
+    // A receiver that falls silent mid-transfer: its message on a line after the bar, then what
+    // the transfer left behind.
+    void lostReceiverEndsItsOwnLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, bar);
+        QFETCH(QString, left);
+        QVERIFY(rig_->StartSim({"--stop-after", "60"}));
+        QVERIFY(WriteFile(rig_->file("codes.bin"), Random(128, 2)));
+        for (QString& argument : arguments)
+            if (argument.endsWith(".bin"))
+                argument = rig_->file(argument);
+        Terminal terminal;
+        QVERIFY(terminal.valid());
+        const Finished lost = rig_->Run(arguments, {}, terminal.AsStandardError());
+        QCOMPARE(lost.exitCode, ReceiverFailed);
+        const QStringList lines = terminal.Lines();
+        QVERIFY2(lines.size() == 3, qPrintable(lines.join('|')));
+        QVERIFY2(lines[0].startsWith(bar) && lines[0].endsWith("]"), qPrintable(lines[0]));
+        QCOMPARE(lines.mid(1), (QStringList{"控制器未连接！", left}));
+        QVERIFY(!QFile::exists(rig_->file("out.bin")));
     }
 
     // A receiver that answers writes it does not keep: every such address is listed.

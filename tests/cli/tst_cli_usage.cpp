@@ -72,6 +72,13 @@ private slots:
                                                  << BadUsage << QStringList{"mode-switch"};
         QTest::newRow("run command too long") << QStringList{"assign", "5", "--modes", "1", "命令:abcdefghijklmn"}
                                               << BadUsage << QStringList{"字符串长度超限！", "14"};
+        // Characters with no key of their own would be stored as keys that type something else.
+        QTest::newRow("run command in Chinese") << QStringList{"assign", "5", "--modes", "1", "命令:记事本"} << BadUsage
+                                               << QStringList{"“记”“事”“本”没有对应的按键"};
+        QTest::newRow("run command accented") << QStringList{"assign", "5", "--modes", "1", "命令:café"} << BadUsage
+                                              << QStringList{"运行命令中的“é”没有"};
+        QTest::newRow("run command with a tab") << QStringList{"assign", "5", "--modes", "1", "命令:a\tb"} << BadUsage
+                                                << QStringList{"“制表符（Tab）”"};
         QTest::newRow("seven targets") << QStringList{"mode-switch", "3", "2", "3", "4", "5", "6", "7", "8"}
                                        << BadUsage << QStringList{"缺少参数"};
         QTest::newRow("target 0") << QStringList{"mode-switch", "3", "0", "3", "4", "5", "6", "7", "8", "1"}
@@ -98,6 +105,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QStringList, said);
         const int commandsBefore = rig_.simLogLength();
+        const QByteArray memoryBefore = rig_.memory();
         const Finished run = rig_.Run(arguments);
         QCOMPARE(run.exitCode, status);
         for (const QString& words : said)
@@ -105,6 +113,25 @@ private slots:
         QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
         // Refused before the receiver was looked for: not even the probe went out.
         QCOMPARE(rig_.simLogLength(), commandsBefore);
+        QCOMPARE(rig_.memory(), memoryBefore);
+    }
+
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("show") << QStringList{"show", "1"};
+        QTest::newRow("show --json") << QStringList{"show", "--json"};
+        QTest::newRow("functions") << QStringList{"functions"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+
+    // A result that meets a full disk is a failure, said on standard error.
+    void unwritableOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        const Finished run = rig_.Run(arguments, {}, [](QProcess& cli) { cli.setStandardOutputFile("/dev/full"); });
+        QCOMPARE(run.exitCode, FileFailed);
+        QCOMPARE(run.err, QString("无法写入标准输出：磁盘空间不足。\n"));
     }
 
     void helpIsChineseWithAsciiOptions()

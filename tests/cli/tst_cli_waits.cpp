@@ -30,13 +30,13 @@ private:
 
     bool SimGot(const QString& line) const { return rig_->simLog().contains(line); }
 
-    // A learn command of the command line, started and waiting for the remote.
+    // A learn command of the command line (learn or learn-power), started and waiting for the remote.
     std::unique_ptr<QProcess> StartLearning(const QStringList& arguments)
     {
         std::unique_ptr<QProcess> learning = rig_->Start(arguments);
-        const QString learn = QString("05 fc 00 %1 00 %1 00 00 (learn key %2)")
-                                  .arg(arguments[1].toInt() - 1, 2, 16, QChar('0'))
-                                  .arg(arguments[1].toInt() - 1);
+        const int slot = arguments[0] == "learn" ? arguments[1].toInt() - 1 : 0;  // learn-power names slot 0
+        const QString learn =
+            QString("05 fc 00 %1 00 %1 00 00 (learn key %2)").arg(slot, 2, 16, QChar('0')).arg(slot);
         if (!QTest::qWaitFor([&] { return SimGot(learn); }, PatienceMs))
             return nullptr;
         return learning;
@@ -69,6 +69,35 @@ private slots:
         QCOMPARE(refused.exitCode, NotDone);
         QVERIFY(refused.err.contains("此按键码已被使用！"));
         QCOMPARE(rig_->memory().mid(3, 1) + rig_->memory().mid(8004, 1), QByteArray("\xff\xff", 2));
+    }
+
+    void answerWithoutCodeStoresNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("learn") << QStringList{"learn", "3"} << "键3没有改动";
+        QTest::newRow("learn-power") << QStringList{"learn-power"} << "开机键没有改动";
+    }
+
+    // A learn answered with 255/255 carries no code; storing it would clear what was learned.
+    void answerWithoutCodeStoresNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, kept);
+        std::unique_ptr<QProcess> learning = StartLearning(arguments);
+        QVERIFY(learning);
+        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
+        QCOMPARE(Collect(*learning).exitCode, Done);
+        const QByteArray learned = rig_->memory();
+
+        std::unique_ptr<QProcess> again = StartLearning(arguments);
+        QVERIFY(again);
+        QCOMPARE(rig_->runtime().Run({"press", "255", "255"}).exitCode, 0);
+        const Finished none = Collect(*again);
+        QCOMPARE(none.exitCode, NotDone);
+        QVERIFY2(none.err.contains("接收器没有收到遥控器的码") && none.err.contains(kept), qPrintable(none.err));
+        QVERIFY(none.out.isEmpty());
+        QCOMPARE(rig_->memory(), learned);
     }
 
     // Ctrl-C while the remote is awaited: a clean end, and nothing written.
