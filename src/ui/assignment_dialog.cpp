@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "chinese_desktop.h"
 #include "window_style.h"
 
 namespace starbridge::ui {
@@ -31,6 +32,7 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFixedSize(Px(geometry.width), Px(geometry.height));
+    KeepWindowFont(*this);
     Paint(*this, PanelColour);
 
     // The two buttons side by side, centred under the controls.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <span>
+#include <type_traits>
 
 #include "actions/assignment.h"
 #include "functions/function_entry.h"
@@ -32,6 +34,8 @@ Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, 
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(objectName);
     control->setGeometry(PxRect(at));
+    if constexpr (std::is_base_of_v<QLabel, Control>)
+        control->setTextFormat(Qt::PlainText);
     return control;
 }
 

@@ -1,7 +1,6 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "program_ending.h"
 #include "prompts.h"
 #include "protocol/requests.h"
+#include "screen_fit.h"
 
 Q_LOGGING_CATEGORY(reportLog, "starbridge.reports", QtWarningMsg)
 
@@ -41,12 +41,6 @@ void EndOnClose()
 {
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-void CentreOnScreen(QWidget& window)
-{
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace
@@ -88,7 +82,7 @@ int main(int argc, char** argv)
     link::StartUp(receiver, exchange, instance);  // discovery, single-instance test, then the probe
     window.ShowRemoteModel(ui::Remote1);
 
-    CentreOnScreen(window);
+    ui::OpenOnScreen(window, ui::Form1::LayoutSize());
     window.show();
     // Once the window is up, its boxes and file dialogs open over it.
     if (auto* dialogs = dynamic_cast<ui::DialogPrompts*>(prompts.get()))
