@@ -1,6 +1,7 @@
 #include "assignment_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -53,6 +54,13 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
+}
+
+bool AssignmentDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        HoldLightScheme(*this);
+    return QDialog::event(event);
 }
 
 void ShowAsScrollingList(QComboBox& list)

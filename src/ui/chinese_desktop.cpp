@@ -47,6 +47,9 @@ QFont WindowFont()
 
 void KeepWindowFont(QWidget& window)
 {
+    // Without this, a control under any style sheet, this one or the application's, would take
+    // the application's colours instead of those of the window it sits in.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     window.setFont(WindowFont());
     window.setStyleSheet(WindowFontSheet());
 }

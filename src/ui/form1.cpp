@@ -114,6 +114,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, QWidget* pa
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);
     ShowRemoteModel(Remote1);
+    HoldLightScheme(*this);
 }
 
 Form1::~Form1() = default;

@@ -21,7 +21,7 @@ struct RoleColours {
 // a disabled button (the selected key of the grid) still looks greyed.
 constexpr auto LightScheme = std::to_array<RoleColours>({
     {QPalette::WindowText, qRgb(0, 0, 0), qRgb(51, 51, 51)},
-    {QPalette::Text, qRgb(0, 0, 0), qRgb(96, 96, 96)},
+    {QPalette::Text, qRgb(0, 0, 0), qRgb(51, 51, 51)},
     {QPalette::ButtonText, qRgb(0, 0, 0), qRgb(96, 96, 96)},
     {QPalette::Base, qRgb(255, 255, 255), qRgb(240, 240, 240)},
     {QPalette::AlternateBase, qRgb(245, 245, 245), qRgb(245, 245, 245)},
@@ -59,6 +59,16 @@ void Paint(QWidget& widget, const QColor& colour)
 {
     widget.setPalette(LightPalette(colour));
     widget.setAutoFillBackground(true);
+}
+
+void HoldLightScheme(QWidget& window)
+{
+    // Parents come before their children, so each parent already holds the colour beneath.
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || control->testAttribute(Qt::WA_SetPalette))
+            continue;
+        control->setPalette(LightPalette(control->parentWidget()->palette().color(QPalette::Window)));
+    }
 }
 
 void PlaceLabel(QLabel& label, const QRect& pixels)

@@ -20,8 +20,14 @@ inline const QColor DescriptionColour(255, 255, 255);
 // scheme, so it takes none of the desktop's colours either.
 QPalette LightPalette(const QColor& background);
 
-// Gives `widget` its own background colour, and the light scheme to it and everything in it.
+// Gives `widget` its own background colour and the light scheme.
 void Paint(QWidget& widget, const QColor& colour);
+
+// Gives every control inside `window` that Paint has not given its own the light scheme, with
+// the background colour it stands on. Under a style sheet (the window's font rule, or one of the
+// application's) colours do not reliably pass down from a widget to the controls inside it, so
+// each holds its own. Call it once the window's controls are made, before it is shown.
+void HoldLightScheme(QWidget& window);
 
 // Places a label at `pixels`. A fallback font may be taller than the window was drawn for: the
 // label then grows downwards by what its text needs, its position unchanged. Its text is shown
