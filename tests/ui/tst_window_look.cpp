@@ -250,6 +250,15 @@ private slots:
             }
     }
 
+    // No label of the window or of a dialog reads its text as markup.
+    void labelsShowPlainText()
+    {
+        AllWindows windows;
+        for (QWidget* control : windows.controls())
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(NameOf(*label)));
+    }
+
     void keepsTheWindowFont_data()
     {
         QTest::addColumn<QFont>("desktopFont");
