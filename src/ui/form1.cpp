@@ -43,6 +43,7 @@ QWidget* MakeLayoutArea(QWidget& window)
     Paint(window, WindowColour);
     auto* scrolling = new QScrollArea(&window);
     scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls; it scrolls to each
     auto* layout = new QWidget;
     layout->setObjectName(QStringLiteral("fixedLayout"));
     layout->setFixedSize(Form1::LayoutSize());

@@ -445,6 +445,18 @@ private slots:
         QWidget& bottom = f.Child(QStringLiteral("Combo4(7)"));
         scrolling.ensureWidgetVisible(&bottom);
         QVERIFY(scrolling.viewport()->rect().contains(QRect(bottom.mapTo(scrolling.viewport(), QPoint(0, 0)), bottom.size())));
+
+        // Going through the controls with Tab brings each into view; the scroll area itself is no stop.
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.Child(QStringLiteral("Combo10")).setFocus();
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && focused != &scrolling);
+            const QRect place(focused->mapTo(scrolling.viewport(), QPoint(0, 0)), focused->size());
+            QVERIFY2(scrolling.viewport()->rect().intersects(place), qPrintable(focused->objectName()));
+        }
     }
 
     void allModesTicksAndClearsEveryMode()
