@@ -1,6 +1,7 @@
 #include "assignment_dialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "link/program_end.h"
+#include "chinese_desktop.h"
 #include "window_style.h"
 
 namespace starbridge::ui {
@@ -33,6 +35,7 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFixedSize(Px(geometry.width), Px(geometry.height));
+    KeepWindowFont(*this);
     Paint(*this, PanelColour);
 
     // The two buttons side by side, centred under the controls.
@@ -66,6 +69,13 @@ int AssignmentDialog::Run()
     if (ending_)
         std::rethrow_exception(std::exchange(ending_, nullptr));
     return result;
+}
+
+bool AssignmentDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        HoldLightScheme(*this);
+    return QDialog::event(event);
 }
 
 void ShowAsScrollingList(QComboBox& list)

@@ -61,6 +61,9 @@ protected:
     // Sends the choice to the receiver. False keeps the dialog open, with nothing sent.
     virtual bool WriteChoice() = 0;
 
+    // Once every control is made, before the dialog is first shown, each takes the light scheme.
+    bool event(QEvent* event) override;
+
 private:
     Assignment assignment_;
     std::exception_ptr ending_;

@@ -3,11 +3,23 @@
 #pragma once
 
 class QApplication;
+class QFont;
 class QTranslator;
+class QWidget;
 
 namespace starbridge::ui {
 
 // `translator` must outlive the application's use of it.
 void SpeakChinese(QApplication& app, QTranslator& translator);
+
+// 宋体 9 pt, the font the window's fixed layout was drawn for; where it is missing, a CJK font of
+// the system.
+QFont WindowFont();
+
+// Gives `window` and every control in it the window font, whatever font the desktop or an
+// application style sheet sets, now or later: a larger font would clip the fixed layout. Call
+// it before the controls are made, so that they are sized in this font. Colours given to the
+// window pass on to its controls as they do without a style sheet.
+void KeepWindowFont(QWidget& window);
 
 }  // namespace starbridge::ui

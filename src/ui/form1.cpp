@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "actions/key_display.h"
 #include "blocked_wait.h"
+#include "chinese_desktop.h"
 #include "function_buttons.h"
 #include "key_grid_group.h"
 #include "mode_data_group.h"
@@ -32,7 +35,30 @@ constexpr TwipsRect FunctionButtonsTwips{7320, 2640, 3855, 3375};
 constexpr TwipsRect ModeSwitchTwips{7320, 6240, 3855, 3375};
 constexpr TwipsRect ModeDataTwips{11280, 240, 3975, 1886};
 
+// Dresses the window in its own font and colours, before anything is made in it, and gives it
+// the fixed layout inside a scroll area: a window smaller than the layout scrolls it, a larger
+// one shows it at its top left.
+QWidget* MakeLayoutArea(QWidget& window)
+{
+    KeepWindowFont(window);
+    Paint(window, WindowColour);
+    auto* scrolling = new QScrollArea(&window);
+    scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls; it scrolls to each
+    auto* layout = new QWidget;
+    layout->setObjectName(QStringLiteral("fixedLayout"));
+    layout->setFixedSize(Form1::LayoutSize());
+    Paint(*layout, WindowColour);
+    scrolling->setWidget(layout);
+    auto* fill = new QVBoxLayout(&window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scrolling);
+    return layout;
+}
+
 }  // namespace
+
+QSize Form1::LayoutSize() { return {Px(WindowTwips.width()), Px(WindowTwips.height())}; }
 
 Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEnding& ending, QWidget* parent)
     : QWidget(parent), port_(port), wait_(wait), guard_(ending),
@@ -43,18 +69,18 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
                    wait_.Pump();
                },
                {}, {}, {}},
-      descriptions_(new ModeDescriptions(this)), remoteChoice_(new RemoteChoice(this)),
-      keyGrid_(new KeyGridGroup(context_, this)), modeSelection_(new ModeSelectionGroup(this)),
-      modeSwitch_(new ModeSwitchGroup(context_, this)), functionButtons_(new FunctionButtons(context_, this, this)),
-      settingsFiles_(new SettingsFilesGroup(context_, lastPercentage_, this)),
-      modeData_(new ModeDataGroup(context_, lastPercentage_, this))
+      layout_(MakeLayoutArea(*this)), descriptions_(new ModeDescriptions(layout_)),
+      remoteChoice_(new RemoteChoice(layout_)), keyGrid_(new KeyGridGroup(context_, layout_)),
+      modeSelection_(new ModeSelectionGroup(layout_)), modeSwitch_(new ModeSwitchGroup(context_, layout_)),
+      functionButtons_(new FunctionButtons(context_, this, layout_)),
+      settingsFiles_(new SettingsFilesGroup(context_, lastPercentage_, layout_)),
+      modeData_(new ModeDataGroup(context_, lastPercentage_, layout_))
 {
     setWindowTitle(MainWindowCaption);
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(Px(WindowTwips.width()), Px(WindowTwips.height()));
-    Paint(*this, WindowColour);
+    resize(LayoutSize());
 
     context_.setKeyStatus = [this](const QString& text) { keyGrid_->setStatus(text); };
     context_.enableAllKeyButtons = [this] { keyGrid_->enableAllKeys(); };
@@ -72,7 +98,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     remoteAreas_.assign(RemoteModelCount, nullptr);
     remoteAreas_[CustomRemote] = keyGrid_;
     for (const PanelDescription& description : PanelDescriptions()) {
-        auto* panel = new RemotePanel(description, this);  // it takes its place from its description
+        auto* panel = new RemotePanel(description, layout_);  // it takes its place from its description
         remoteAreas_[static_cast<std::size_t>(description.remoteListItem)] = panel;
         panels_.push_back(panel);
         connect(panel, &RemotePanel::cellClicked, this, [this, panel](int cell) {
@@ -90,6 +116,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);
     ShowRemoteModel(Remote1);
+    HoldLightScheme(*this);
 }
 
 Form1::~Form1() = default;

@@ -40,6 +40,9 @@ public:
     // Shows exactly one of the remote pictures or the key grid; the selection stays.
     void ShowRemoteModel(int model);
 
+    // The size of the fixed layout in pixels: the window's size when the screen has room for it.
+    static QSize LayoutSize();
+
     const KeySelectionState& selection() const { return selection_; }
     OperationGuard& guard() { return guard_; }
 
@@ -58,6 +61,8 @@ private:
     transfer::LastPercentage lastPercentage_;  // shared by the two transfer groups' progress
     WindowContext context_;
 
+    // The fixed layout, in a scroll area that fills the window; every group is placed in it.
+    QWidget* layout_;
     ModeDescriptions* descriptions_;
     RemoteChoice* remoteChoice_;
     KeyGridGroup* keyGrid_;

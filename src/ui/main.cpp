@@ -1,6 +1,5 @@
 // starbridge: configures the infrared receiver's memory from the desktop.
 #include <QApplication>
-#include <QScreen>
 #include <QTranslator>
 #include <memory>
 
@@ -17,6 +16,7 @@
 #include "prompts.h"
 #include "protocol/requests.h"
 #include "report_log.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ std::unique_ptr<ui::Prompts> MakePrompts()
     if (!record.isEmpty())
         return std::make_unique<ui::RecordingPrompts>(record);
     return std::make_unique<ui::DialogPrompts>();
-}
-
-void CentreOnScreen(QWidget& window)
-{
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ int main(int argc, char** argv)
         return ending.exitStatus();
     window.ShowRemoteModel(ui::Remote1);
 
-    CentreOnScreen(window);
+    ui::OpenOnScreen(window, ui::Form1::LayoutSize());
     window.show();
     // Once the window is up, its boxes and file dialogs open over it.
     if (auto* dialogs = dynamic_cast<ui::DialogPrompts*>(prompts.get()))

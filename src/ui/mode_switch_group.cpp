@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "no_key_message.h"
 #include "twips.h"
@@ -18,7 +19,6 @@ constexpr int RowStep = 360;
 constexpr int RowLabelLeft = 240;
 constexpr int RowLabelWidth = 1400;
 constexpr int RowLabelHeight = 190;
-constexpr int RowLabelDrop = 60;  // the label's text sits level with the list's
 constexpr int ListLeft = 1680;
 constexpr int ListWidth = 855;
 constexpr int ListHeight = 330;
@@ -35,7 +35,9 @@ ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
     for (ModeIndex m = 0; m < ModeCount; ++m) {
         const int top = FirstRowTop + RowStep * m;
         auto* label = new QLabel(QStringLiteral("从模式%1切换到").arg(m + 1), this);
-        PlaceLabel(*label, PxRect(RowLabelLeft, top + RowLabelDrop, RowLabelWidth, RowLabelHeight));
+        // At its place, grown to the list's height, so that its text sits level with the list's.
+        PlaceLabel(*label, PxRect(RowLabelLeft, top, RowLabelWidth, std::max(RowLabelHeight, ListHeight)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo4(%1)").arg(m));

@@ -1,7 +1,10 @@
 #include "prompts.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -25,8 +28,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
-
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 // The dialog itself neither asks before overwriting nor adds an extension: the program does.
 constexpr QFileDialog::Options FileDialogOptions = QFileDialog::DontConfirmOverwrite;
@@ -66,12 +67,26 @@ Answer DefaultAnswer(Buttons buttons)
     return Answer::Ok;
 }
 
+QString FileDialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would be taken apart: its last part as the file name.
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 Answer DialogPrompts::Ask(const Question& question)
 {
     QMessageBox box(BoxIcon(question.icon), question.title.isEmpty() ? ApplicationTitle : question.title,
                     question.text, QMessageBox::NoButton, owner_);
-    if (!question.detail.isEmpty())
+    // The texts may name files or quote the receiver: shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    if (!question.detail.isEmpty()) {
         box.setInformativeText(question.detail);
+        for (QLabel* label : box.findChildren<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     switch (question.buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -99,12 +114,12 @@ Answer DialogPrompts::Ask(const Question& question)
 
 QString DialogPrompts::SaveFileName(const QString& title)
 {
-    return QFileDialog::getSaveFileName(owner_, title, DocumentsFolder(), BinFilter, nullptr, FileDialogOptions);
+    return QFileDialog::getSaveFileName(owner_, title, FileDialogFolder(), BinFilter, nullptr, FileDialogOptions);
 }
 
 QString DialogPrompts::OpenFileName(const QString& title)
 {
-    return QFileDialog::getOpenFileName(owner_, title, DocumentsFolder(), BinFilter, nullptr, FileDialogOptions);
+    return QFileDialog::getOpenFileName(owner_, title, FileDialogFolder(), BinFilter, nullptr, FileDialogOptions);
 }
 
 void RecordingPrompts::Record(const QString& line)

@@ -31,7 +31,7 @@ public:
 
     // A modal message box; returns the button pressed.
     virtual Answer Ask(const Question& question) = 0;
-    // File dialogs with the one filter "*.bin", starting in the user's documents folder.
+    // File dialogs with the one filter "*.bin", starting in FileDialogFolder() with no name.
     // An empty name means the user cancelled.
     virtual QString SaveFileName(const QString& title) = 0;
     virtual QString OpenFileName(const QString& title) = 0;
@@ -42,6 +42,10 @@ public:
         Ask({icon, text, {}, Buttons::Ok, detail});
     }
 };
+
+// Where the file dialogs open: the user's documents folder, or the home folder when there is
+// none. Always an existing folder, so the dialog's name box starts blank.
+QString FileDialogFolder();
 
 // The first button of a set: what the box answers when the user just presses Enter.
 Answer DefaultAnswer(Buttons buttons);

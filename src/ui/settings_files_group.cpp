@@ -27,6 +27,8 @@ SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPer
       strip_(new ProgressStrip(transfer::Strip::A, this))
 {
     setObjectName(QStringLiteral("FRAME2"));
+    // Inside the key grid's group a screen reader would take that group's caption for this one.
+    setAccessibleName(title());
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 

@@ -29,13 +29,17 @@ struct TwipsRect {
 
 constexpr QRect PxRect(const TwipsRect& r) { return PxRect(r.left, r.top, r.width, r.height); }
 
-// A control made in `parent`, named for tests and screen readers, and placed in twips.
+// A control made in `parent`, named for tests and screen readers, and placed in twips; a label
+// shows plain text.
 template <class Control, class... Args>
 Control* PlaceControl(QWidget* parent, const QString& objectName, TwipsRect at, Args&&... args)
 {
     auto* control = new Control(std::forward<Args>(args)..., parent);
     control->setObjectName(objectName);
     control->setGeometry(PxRect(at));
+    // Whatever a control shows of the user's or the receiver's is text, never markup.
+    if constexpr (requires { control->setTextFormat(Qt::PlainText); })
+        control->setTextFormat(Qt::PlainText);
     return control;
 }
 

@@ -1,7 +1,8 @@
-// Colours and small placement helpers the groups of the window share.
+// Colours and small placement helpers the groups of the window and its dialogs share.
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 
 class QLabel;
@@ -14,15 +15,27 @@ inline const QColor WindowColour(128, 176, 255);
 inline const QColor PanelColour(135, 176, 255);
 inline const QColor DescriptionColour(255, 255, 255);
 
-// Gives `widget` its own background colour.
+// The window's own light scheme with `background` as its window colour: dark text, light
+// buttons and boxes, in every state. The layout paints light backgrounds whatever the desktop's
+// scheme, so it takes none of the desktop's colours either.
+QPalette LightPalette(const QColor& background);
+
+// Gives `widget` its own background colour and the light scheme.
 void Paint(QWidget& widget, const QColor& colour);
 
+// Gives every control inside `window` that Paint has not given its own the light scheme, with
+// the background colour it stands on. Under a style sheet (the window's font rule, or one of the
+// application's) colours do not reliably pass down from a widget to the controls inside it, so
+// each holds its own. Call it once the window's controls are made, before it is shown.
+void HoldLightScheme(QWidget& window);
+
 // Places a label at `pixels`. A fallback font may be taller than the window was drawn for: the
-// label then grows downwards by what its text needs, its position unchanged.
+// label then grows downwards by what its text needs, its position unchanged. Its text is shown
+// as it is, never read as markup.
 void PlaceLabel(QLabel& label, const QRect& pixels);
 
 // A label sized to its text, as the status lines are: it keeps its left edge while the text
-// fits in its parent, and moves left, or wraps, only as far as the text needs.
+// fits in its parent, and moves left, or wraps, only as far as the text needs. Plain text.
 void FitLabelToText(QLabel& label, int left, int top);
 
 }  // namespace starbridge::ui

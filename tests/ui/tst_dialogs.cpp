@@ -19,6 +19,7 @@
 #include "protocol/requests.h"
 #include "support/scripted_prompts.h"
 #include "ui/application_icon.h"
+#include "ui/chinese_desktop.h"
 #include "ui/function_buttons.h"
 #include "ui/dialog_driver.h"
 #include "ui/window_fixture.h"
@@ -220,7 +221,7 @@ private slots:
             QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
             QCOMPARE(dialog.palette().color(QPalette::Window), QColor(135, 176, 255));
             QCOMPARE(dialog.windowIcon().cacheKey(), window.main.windowIcon().cacheKey());
-            QCOMPARE(dialog.font(), QApplication::font());
+            QCOMPARE(dialog.font(), ui::WindowFont());
             const QPoint centre = dialog.screen()->availableGeometry().center();
             // On the screen, not over the main window; the frame's width is only known once shown.
             QVERIFY(qAbs(dialog.frameGeometry().center().x() - centre.x()) <= 4);

@@ -5,6 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "functions/traffic.h"
 #include "protocol/memory_map.h"
 #include "window_fixture.h"
@@ -26,6 +30,20 @@ void StoreCode(sim::Memory& memory, KeyIndex k, Byte customer, Byte data)
 {
     memory[static_cast<std::size_t>(memory::CustomerCodeAddress(k))] = customer;
     memory[static_cast<std::size_t>(memory::DataCodeAddress(k))] = data;
+}
+
+// `label` drawn as a label of the same font, colours and size that shows its text as it is.
+QImage PlainRendering(const QLabel& label)
+{
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(label.text());
+    plain.setFont(label.font());
+    plain.setPalette(label.palette());
+    plain.setAutoFillBackground(label.autoFillBackground());
+    plain.setAlignment(label.alignment());
+    plain.resize(label.size());
+    return plain.grab().toImage();
 }
 
 void Press(QWidget& cell)
@@ -322,6 +340,123 @@ private slots:
         QCOMPARE(f.window.selection().keyno, 8);
         f.window.Initialization();
         QVERIFY(!f.Child("Picture5(7)").property("bordered").toBool());
+    }
+
+    // A run command is shown as the receiver holds it, never read as markup.
+    void receiverTextIsShownAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("<a>") << QByteArray("\xB6\x04\xB7") << "命令:<a>";
+        QTest::newRow("<b>x") << QByteArray("\xB6\x05\xB7\x1B") << "命令:<b>x";
+        QTest::newRow("&lt;") << QByteArray("\xA4\x0F\x17\x33") << "命令:&lt;";
+    }
+    void receiverTextIsShownAsItIs()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        sim::Memory& memory = f.port.receiver().memory();
+        const auto entry = static_cast<std::size_t>(memory::FunctionEntryAddress(4, 2));
+        memory[entry] = 0x40;
+        memory[entry + 1] = Byte(stored.size());
+        const auto slot = static_cast<std::size_t>(memory::CommandSlotAddress(4, 2));
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            memory[slot + std::size_t(i)] = Byte(stored[i]);
+        f.ChooseModel(ui::CustomRemote);
+        f.GridKey(5).click();
+
+        auto& description = f.Child<QLabel>(QStringLiteral("Label9(2)"));
+        QCOMPARE(description.text(), shown);
+        QCOMPARE(description.grab().toImage(), PlainRendering(description));
+        // Every label of the window shows its text so, the status lines included.
+        for (const QLabel* label : f.window.findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + label->text()));
+    }
+
+    // Each label stands at the top of its row, level with the row's list.
+    void modeSwitchLabelsStandBesideTheirLists()
+    {
+        WindowFixture f;
+        auto& group = f.Child<QGroupBox>(QStringLiteral("Frame12"));
+        for (ModeIndex m = 0; m < ModeCount; ++m) {
+            const QString text = QStringLiteral("从模式%1切换到").arg(m + 1);
+            const QLabel* label = nullptr;
+            for (const QLabel* each : group.findChildren<QLabel*>())
+                if (each->text() == text)
+                    label = each;
+            QVERIFY2(label, qPrintable(text));
+            const QRect list = f.Child<QComboBox>(QStringLiteral("Combo4(%1)").arg(m)).geometry();
+            QCOMPARE(label->geometry().topLeft(), QPoint(ui::Px(240), ui::Px(360 + 360 * m)));
+            QCOMPARE(list.top(), ui::Px(360 + 360 * m));
+            QVERIFY(label->width() >= ui::Px(1400));
+            QVERIFY(label->alignment() & Qt::AlignVCenter);
+            QVERIFY(qAbs(label->geometry().center().y() - list.center().y()) <= 1);
+            QVERIFY(label->fontMetrics().height() <= label->height());
+        }
+    }
+
+    // A screen reader names each group by its caption, also the settings group inside the key grid's.
+    void groupsAreNamedByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("settings files") << "FRAME2" << "整体设定";
+        QTest::newRow("key grid") << "Frame11" << "遥控器";
+        QTest::newRow("descriptions") << "Frame7" << "已设定功能";
+        QTest::newRow("mode switch") << "Frame12" << "模式切换";
+        QTest::newRow("mode data") << "Frame1(0)" << "导入导出";
+    }
+    void groupsAreNamedByTheirCaptions()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        WindowFixture f;
+        f.window.show();
+        f.ChooseModel(ui::CustomRemote);
+        auto& box = f.Child<QGroupBox>(group);
+        QCOMPARE(box.title(), caption);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+    }
+
+    // At its default size the window shows the whole fixed layout with nothing to scroll; a
+    // smaller window scrolls to every control.
+    void layoutScrollsOnlyInASmallerWindow()
+    {
+        WindowFixture f;
+        QCOMPARE(f.window.size(), ui::Form1::LayoutSize());
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        auto& scrolling = *f.window.findChild<QScrollArea*>();
+        QVERIFY(!scrolling.horizontalScrollBar()->isVisible());
+        QVERIFY(!scrolling.verticalScrollBar()->isVisible());
+        QCOMPARE(scrolling.viewport()->size(), ui::Form1::LayoutSize());
+
+        f.window.resize(700, 500);
+        QTRY_VERIFY(scrolling.verticalScrollBar()->isVisible());
+        QVERIFY(scrolling.horizontalScrollBar()->isVisible());
+        QCOMPARE(scrolling.widget()->size(), ui::Form1::LayoutSize());  // nothing inside moves
+        QWidget& last = f.Child(QStringLiteral("Command6"));  // 清空控制器, far right
+        scrolling.ensureWidgetVisible(&last);
+        const QRect shown(last.mapTo(scrolling.viewport(), QPoint(0, 0)), last.size());
+        QVERIFY(scrolling.viewport()->rect().contains(shown));
+        QWidget& bottom = f.Child(QStringLiteral("Combo4(7)"));
+        scrolling.ensureWidgetVisible(&bottom);
+        QVERIFY(scrolling.viewport()->rect().contains(QRect(bottom.mapTo(scrolling.viewport(), QPoint(0, 0)), bottom.size())));
+
+        // Going through the controls with Tab brings each into view; the scroll area itself is no stop.
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.Child(QStringLiteral("Combo10")).setFocus();
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && focused != &scrolling);
+            const QRect place(focused->mapTo(scrolling.viewport(), QPoint(0, 0)), focused->size());
+            QVERIFY2(scrolling.viewport()->rect().intersects(place), qPrintable(focused->objectName()));
+        }
     }
 
     void allModesTicksAndClearsEveryMode()

@@ -3,10 +3,18 @@
 // under a real window system. Runs against the emulated receiver.
 //
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb window_screenshots docs/window
+//
+// Given a name after the folder, it instead opens the window on the screen as the program does
+// and saves the whole screen under that name, the desktop's frame included (run a window
+// manager on the X server first):
+//
+//   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1;
+//       QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.25 window_screenshots docs/window small-screen'
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include "protocol/memory_map.h"
@@ -16,6 +24,7 @@
 #include "ui/blocked_wait.h"
 #include "ui/form1.h"
 #include "ui/remote_choice.h"
+#include "ui/screen_fit.h"
 
 using namespace starbridge;
 
@@ -60,9 +69,14 @@ int main(int argc, char** argv)
     ui::BlockedWait wait;
     ui::ProgramEnding ending(prompts);
     ui::Form1 window(port, prompts, wait, ending);
+    ui::OpenOnScreen(window, ui::Form1::LayoutSize());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    if (argc > 2) {
+        QTest::qWait(1000);  // the window manager frames and places the window
+        return test::SavePicture(window.screen()->grabWindow(0), folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
 
     auto* models = window.findChild<QComboBox*>(QStringLiteral("Combo10"));
     bool saved = true;

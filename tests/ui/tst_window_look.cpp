@@ -1,0 +1,314 @@
+// The window and its dialogs on the desktops users have: a dark colour scheme or a larger font
+// from the desktop changes neither the colours the fixed layout was drawn in nor its font.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+#include <vector>
+
+#include "support/emulated_port.h"
+#include "support/scripted_prompts.h"
+#include "ui/blocked_wait.h"
+#include "ui/chinese_desktop.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
+#include "ui/form6.h"
+#include "ui/form7.h"
+#include "ui/remote_choice.h"
+
+using namespace starbridge;
+using namespace starbridge::test;
+
+namespace {
+
+constexpr double LeastContrast = 4.5;
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark scheme as a desktop hands it to the application: light text on dark boxes.
+QPalette DarkScheme(QColor window, QColor base, QColor text, QColor button)
+{
+    QPalette scheme(button, window);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor shown = group == QPalette::Disabled ? text.darker(160) : text;
+        scheme.setColor(group, QPalette::Window, window);
+        scheme.setColor(group, QPalette::Base, base);
+        scheme.setColor(group, QPalette::Button, button);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            scheme.setColor(group, role, shown);
+    }
+    return scheme;
+}
+
+// The main window and the six dialogs, made after the desktop's settings are in place.
+struct AllWindows {
+    EmulatedPort port;
+    ScriptedPrompts prompts;
+    ui::BlockedWait wait;
+    ui::ProgramEnding ending{prompts, [](int) {}};
+    ui::Form1 main{port, prompts, wait, ending};
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+
+    AllWindows()
+    {
+        const ui::Assignment assignment{port, prompts, 0, {true}};
+        dialogs.emplace_back(new ui::Form2(assignment, nullptr));
+        dialogs.emplace_back(new ui::Form3(assignment, nullptr));
+        dialogs.emplace_back(new ui::Form4(assignment, nullptr));
+        dialogs.emplace_back(new ui::Form5(assignment, nullptr));
+        dialogs.emplace_back(new ui::Form6(assignment, nullptr));
+        dialogs.emplace_back(new ui::Form7(assignment, nullptr));
+    }
+
+    std::vector<QWidget*> windows()
+    {
+        std::vector<QWidget*> all{&main};
+        for (const auto& dialog : dialogs)
+            all.push_back(dialog.get());
+        return all;
+    }
+
+    // Every control that shows text, in every window.
+    std::vector<QWidget*> controls()
+    {
+        std::vector<QWidget*> all;
+        for (QWidget* window : windows()) {
+            window->ensurePolished();
+            for (QWidget* child : window->findChildren<QWidget*>())
+                if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
+                    qobject_cast<QComboBox*>(child) || qobject_cast<QGroupBox*>(child) ||
+                    qobject_cast<QLineEdit*>(child))
+                    all.push_back(child);
+        }
+        return all;
+    }
+};
+
+QString NameOf(const QWidget& widget)
+{
+    return QStringLiteral("%1 %2 in %3")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(),
+             widget.window()->objectName());
+}
+
+// What lies under a control that draws no background of its own: the nearest painted parent.
+QColor PaintedBackground(const QWidget& widget, QPalette::ColorGroup group)
+{
+    for (const QWidget* at = &widget; at; at = at->parentWidget())
+        if (at->autoFillBackground())
+            return at->palette().color(group, at->backgroundRole());
+    return widget.palette().color(group, QPalette::Window);
+}
+
+struct TextOn {
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;  // NoRole: the painted background beneath
+};
+
+std::vector<TextOn> TextPairs(const QWidget& widget)
+{
+    if (qobject_cast<const QComboBox*>(&widget))
+        return {{QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
+    if (qobject_cast<const QLineEdit*>(&widget))
+        return {{QPalette::Text, QPalette::Base}};
+    if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget))
+        return {{QPalette::WindowText, QPalette::NoRole}, {QPalette::Text, QPalette::Base}};
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return {{QPalette::ButtonText, QPalette::Button}};
+    return {{QPalette::WindowText, QPalette::NoRole}, {QPalette::Text, QPalette::NoRole}};
+}
+
+// The text as drawn in its window: the pixel that stands out most from the colour most of the
+// control's area has.
+double RenderedContrast(QWidget& widget, const QRect& area = {})
+{
+    QWidget* window = widget.window();
+    const QRect inWidget = area.isNull() ? widget.rect() : area;
+    const QImage image = window->grab(inWidget.translated(widget.mapTo(window, QPoint(0, 0)))).toImage();
+    if (qEnvironmentVariableIsSet("LOOK_DUMP"))
+        image.save(QStringLiteral("/tmp/wl/%1.png").arg(widget.objectName()));
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, Contrast(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+}  // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+    QPalette palette_;
+    QFont font_;
+
+private slots:
+    void initTestCase()
+    {
+        palette_ = QApplication::palette();
+        font_ = QApplication::font();
+    }
+    void cleanup()
+    {
+        QApplication::setPalette(palette_);
+        QApplication::setFont(font_);
+        qApp->setStyleSheet(QString());
+    }
+
+    void textStandsOutUnderEveryScheme_data()
+    {
+        QTest::addColumn<QPalette>("scheme");
+        QTest::newRow("the desktop's default") << QApplication::palette();
+        QTest::newRow("dark GTK theme") << DarkScheme(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236),
+                                                      QColor(60, 60, 60));
+        QTest::newRow("dark qt6ct scheme") << DarkScheme(QColor(66, 66, 66), QColor(30, 30, 30), QColor(255, 255, 255),
+                                                         QColor(48, 48, 48));
+        QTest::newRow("white text on white") << DarkScheme(QColor(255, 255, 255), QColor(255, 255, 255),
+                                                           QColor(255, 255, 255), QColor(255, 255, 255));
+    }
+    // The colours each control is given, enabled and disabled, read against what is beneath them.
+    void textStandsOutUnderEveryScheme()
+    {
+        QFETCH(QPalette, scheme);
+        QApplication::setPalette(scheme);
+        AllWindows windows;
+        const std::vector<QWidget*> controls = windows.controls();
+        QVERIFY(controls.size() > 100);
+        for (QWidget* control : controls)
+            for (const TextOn& pair : TextPairs(*control))
+                for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+                    const QColor text = control->palette().color(group, pair.text);
+                    const QColor under = pair.background == QPalette::NoRole
+                                             ? PaintedBackground(*control, group)
+                                             : control->palette().color(group, pair.background);
+                    const double ratio = Contrast(text, under);
+                    QVERIFY2(ratio >= LeastContrast,
+                             qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                            .arg(NameOf(*control), text.name(), under.name())
+                                            .arg(ratio, 0, 'f', 2)));
+                }
+    }
+
+    void textIsDrawnReadably_data() { textStandsOutUnderEveryScheme_data(); }
+    // What the style draws: the titles, names, descriptions, boxes, buttons and lists as pictures.
+    void textIsDrawnReadably()
+    {
+        QFETCH(QPalette, scheme);
+        QApplication::setPalette(scheme);
+        AllWindows windows;
+        windows.main.ShowRemoteModel(ui::CustomRemote);  // the key grid with its status lines
+        for (QWidget* window : windows.windows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        for (const char* name : {"Label9(0)", "Label10", "Label16", "Labelp", "Check1(1)", "Check4", "Command17",
+                                 "Command5", "Combo4(0)", "Combo10", "Combo6(0)", "Label15"}) {
+            auto* control = windows.main.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control, name);
+            const double ratio = RenderedContrast(*control);
+            QVERIFY2(ratio >= LeastContrast, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(ratio)));
+        }
+        for (QGroupBox* group : windows.main.findChildren<QGroupBox*>()) {
+            const double ratio = RenderedContrast(*group, QRect(0, 0, group->width(), group->fontMetrics().height()));
+            QVERIFY2(ratio >= LeastContrast, qPrintable(QStringLiteral("%1: %2:1").arg(group->title()).arg(ratio)));
+        }
+        for (const auto& dialog : windows.dialogs)
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                const double ratio = RenderedContrast(*button);
+                QVERIFY2(ratio >= LeastContrast, qPrintable(NameOf(*button)));
+            }
+    }
+
+    // No label of the window or of a dialog reads its text as markup.
+    void labelsShowPlainText()
+    {
+        AllWindows windows;
+        for (QWidget* control : windows.controls())
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(NameOf(*label)));
+    }
+
+    void keepsTheWindowFont_data()
+    {
+        QTest::addColumn<QFont>("desktopFont");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("afterTheWindow");
+        QTest::newRow("desktop font 11 pt") << QFont(QStringLiteral("DejaVu Sans"), 11) << QString() << false;
+        QTest::newRow("desktop font 14 pt") << QFont(QStringLiteral("DejaVu Sans"), 14) << QString() << false;
+        QTest::newRow("style sheet 12 pt") << font_ << QStringLiteral("QWidget { font-size: 12pt; }") << false;
+        QTest::newRow("style sheet family and size")
+            << font_ << QStringLiteral("* { font: bold 12pt \"DejaVu Serif\"; }") << false;
+        // Some desktops apply their settings once the program runs.
+        QTest::newRow("both, once the window is made")
+            << QFont(QStringLiteral("DejaVu Sans"), 14) << QStringLiteral("QWidget { font-size: 12pt; }") << true;
+    }
+    void keepsTheWindowFont()
+    {
+        QFETCH(QFont, desktopFont);
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, afterTheWindow);
+        const auto applyDesktop = [&] {
+            QApplication::setFont(desktopFont);
+            qApp->setStyleSheet(styleSheet);
+        };
+        if (!afterTheWindow)
+            applyDesktop();
+        AllWindows windows;
+        if (afterTheWindow)
+            applyDesktop();
+
+        const QFont expected = ui::WindowFont();
+        for (QWidget* control : windows.controls()) {
+            const QFont font = control->font();
+            QVERIFY2(font.families() == expected.families() && font.pointSize() == expected.pointSize() &&
+                         font.weight() == expected.weight(),
+                     qPrintable(NameOf(*control) + QStringLiteral(": ") + font.toString()));
+            // A check box or option shows its box and its whole text.
+            if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
+                QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(NameOf(*control)));
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                         qPrintable(NameOf(*control)));
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(NameOf(*control)));
+        }
+        auto* mode2 = windows.main.findChild<QCheckBox*>(QStringLiteral("Check1(1)"));
+        QCOMPARE(mode2->text(), QStringLiteral("模式2"));
+    }
+};
+
+QTEST_MAIN(WindowLookTest)
+#include "tst_window_look.moc"
