@@ -27,6 +27,9 @@ public:
     void StopSim() { sim_.reset(); }
 
     Finished Run(const QStringList& arguments, const QByteArray& input = {});
+    // With standard output on a pseudo-terminal (through script(1)); its lines end in "\r\n".
+    // exitCode is -1 when script(1) is missing.
+    Finished RunOnTerminal(const QStringList& arguments);
     // Started and left running; the caller waits for it.
     std::unique_ptr<QProcess> Start(const QStringList& arguments);
     // The window, recording its message boxes in `prompts` instead of showing them.
