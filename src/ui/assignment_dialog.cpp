@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "tab_order.h"
 #include "window_style.h"
 
 namespace starbridge::ui {
@@ -51,6 +52,15 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen)
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void AssignmentDialog::showEvent(QShowEvent* event)
+{
+    if (!tabsOrdered_) {
+        OrderTabs({this});
+        tabsOrdered_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void ShowAsScrollingList(QComboBox& list)

@@ -64,8 +64,12 @@ protected:
     // Sends the choice to the receiver. False keeps the dialog open, with nothing sent.
     virtual bool WriteChoice() = 0;
 
+    // Orders Tab by the screen once every control of the dialog exists.
+    void showEvent(QShowEvent* event) override;
+
 private:
     Assignment assignment_;
+    bool tabsOrdered_ = false;
 };
 
 }  // namespace starbridge::ui

@@ -54,11 +54,11 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
         auto* button = new QPushButton(QString::fromUtf8(row.caption), this);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(PxRect(ButtonLeft, row.top, ButtonWidth, ButtonHeight));
-        connect(button, &QPushButton::clicked, this, [this, make = row.dialog] { OpenDialog(make); });
+        connect(button, &QPushButton::clicked, this, [this, button, make = row.dialog] { OpenDialog(make, button); });
     }
 }
 
-void FunctionButtons::OpenDialog(DialogMaker make)
+void FunctionButtons::OpenDialog(DialogMaker make, QWidget* opener)
 {
     context_.guard.Run([&] {
         const int keyno = context_.selection.keyno;
@@ -77,6 +77,8 @@ void FunctionButtons::OpenDialog(DialogMaker make)
         mainWindow_->setEnabled(true);
         if (written)
             context_.initialization();
+        // Disabling the window took the focus away; a keyboard user goes on from the button.
+        opener->setFocus(Qt::OtherFocusReason);
         mainWindow_->raise();
         mainWindow_->activateWindow();
     });

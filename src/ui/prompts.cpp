@@ -66,6 +66,8 @@ Answer DefaultAnswer(Buttons buttons)
     return Answer::Ok;
 }
 
+Answer DefaultAnswer(const Question& question) { return question.defaultAnswer.value_or(DefaultAnswer(question.buttons)); }
+
 Answer DialogPrompts::Ask(const Question& question)
 {
     QMessageBox box(BoxIcon(question.icon), question.title.isEmpty() ? ApplicationTitle : question.title,
@@ -78,6 +80,7 @@ Answer DialogPrompts::Ask(const Question& question)
         break;
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(DefaultAnswer(question) == Answer::No ? QMessageBox::No : QMessageBox::Yes);
         break;
     case Buttons::CancelRetryContinue: {
         // The toolkit has no Continue button of its own; its translation gives the other two.
@@ -116,7 +119,7 @@ void RecordingPrompts::Record(const QString& line)
 
 Answer RecordingPrompts::Ask(const Question& question)
 {
-    const Answer answer = DefaultAnswer(question.buttons);
+    const Answer answer = DefaultAnswer(question);
     if (question.buttons == Buttons::Ok && question.title.isEmpty()) {
         // Plain messages keep their short form: most records hold nothing else.
         Record(QStringLiteral("message icon=%1 text=%2").arg(static_cast<int>(question.icon)).arg(question.text) +

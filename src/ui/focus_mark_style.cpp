@@ -1,0 +1,64 @@
+#include "focus_mark_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace starbridge::ui {
+
+namespace {
+
+// The style shows focus only once the keyboard has moved it, not after a click.
+bool KeyboardFocused(const QStyleOption& option)
+{
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+}  // namespace
+
+void DrawFocusMark(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
+    // Filled edges rather than a wide pen, so the mark is whole pixels at any scale.
+    const QRectF outer(area);
+    const qreal w = FocusMarkWidth;
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), FocusMarkColour);
+    painter.fillRect(QRectF(outer.left(), outer.bottom() + 1 - w, outer.width(), w), FocusMarkColour);
+    painter.fillRect(QRectF(outer.left(), outer.top(), w, outer.height()), FocusMarkColour);
+    painter.fillRect(QRectF(outer.right() + 1 - w, outer.top(), w, outer.height()), FocusMarkColour);
+    painter.restore();
+}
+
+void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && KeyboardFocused(*option))
+        DrawFocusMark(*painter, option->rect);
+}
+
+void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                        QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && KeyboardFocused(*option))
+        DrawFocusMark(*painter, option->rect);
+}
+
+// Check boxes and the items of lists ask for a focus frame around their text.
+void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    DrawFocusMark(*painter, option->rect);
+}
+
+void ShowKeyboardFocus() { QApplication::setStyle(new FocusMarkStyle); }
+
+}  // namespace starbridge::ui

@@ -1,0 +1,259 @@
+// The main window from the keyboard and through a screen reader: the tab order against the
+// controls' places, the focus mark, focus after a dialog, the default of the clearing questions,
+// and the roles, names and values assistive technology reads.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cmath>
+
+#include "ui/focus_mark_style.h"
+#include "ui/progress_strip.h"
+#include "ui/remote_choice.h"
+#include "window_fixture.h"
+
+using namespace starbridge;
+using namespace starbridge::test;
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The groups of the window in reading order: column by column, each from the top.
+const QStringList GroupOrder{"Frame10", "RemoteArea", "Frame8", "Frame9", "Frame12", "Frame1(0)"};
+const QStringList RemoteAreas{"Frame11", "Picture4", "Picture1", "Picture6", "Picture7"};
+
+QString GroupOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (RemoteAreas.contains(w->objectName()))
+            return QStringLiteral("RemoteArea");
+        if (GroupOrder.contains(w->objectName()))
+            return w->objectName();
+    }
+    return {};
+}
+
+QWidget* Focused(WindowFixture& f) { return f.window.focusWidget(); }
+
+bool Show(WindowFixture& f)
+{
+    f.window.show();
+    f.window.activateWindow();
+    return QTest::qWaitForWindowActive(&f.window) || QTest::qWaitForWindowExposed(&f.window);
+}
+
+}  // namespace
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::ShowKeyboardFocus(); }
+
+    // Tab from the remote list round the window: each group once, in reading order, and within a
+    // group row by row from the top, left to right in a row.
+    void tabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("first remote") << int(ui::Remote1);
+        QTest::newRow("custom remote") << int(ui::CustomRemote);
+        QTest::newRow("fourth remote") << int(ui::RemoteModelCount - 1);
+    }
+    void tabOrderFollowsTheScreen()
+    {
+        QFETCH(int, model);
+        WindowFixture f;
+        f.ChooseModel(model);
+        QVERIFY(Show(f));
+        QWidget* first = &f.Child<QComboBox>("Combo10");
+        first->setFocus(Qt::TabFocusReason);
+
+        QList<QWidget*> visited{first};
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(Focused(f), Qt::Key_Tab);
+            if (Focused(f) == first)
+                break;
+            visited.append(Focused(f));
+        }
+        QCOMPARE(Focused(f), first);  // round the window and back
+
+        QStringList groups;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            QWidget* here = visited[i];
+            const QString group = GroupOf(here);
+            QVERIFY2(!group.isEmpty(), qPrintable(here->objectName()));
+            if (groups.isEmpty() || groups.last() != group) {
+                QVERIFY2(!groups.contains(group), qPrintable(group + " visited twice"));
+                groups.append(group);
+                continue;
+            }
+            const QWidget* before = visited[i - 1];
+            const QRect a(before->mapTo(&f.window, QPoint()), before->size());
+            const QRect b(here->mapTo(&f.window, QPoint()), here->size());
+            const bool sameRow = std::abs(b.top() - a.top()) < std::min(a.height(), b.height()) / 2;
+            QVERIFY2(sameRow ? b.left() > a.left() : b.top() > a.top(),
+                     qPrintable(before->objectName() + " then " + here->objectName()));
+        }
+        QCOMPARE(groups, GroupOrder);
+        if (model == ui::CustomRemote)
+            QVERIFY(visited.size() > 64 + 30);  // every key of the grid
+    }
+
+    // Buttons, check boxes and lists that the keyboard reached show a mark that stands out from
+    // what it is drawn over at 3:1 or more.
+    void focusMarkStandsOut_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("button") << "Command17";
+        QTest::newRow("check box") << "Check1(1)";
+        QTest::newRow("list") << "Combo4(0)";
+        QTest::newRow("remote list") << "Combo10";
+    }
+    void focusMarkStandsOut()
+    {
+        QFETCH(QString, control);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        QWidget& widget = f.Child(control);
+        const QImage plain = widget.grab().toImage();
+        widget.setFocus(Qt::TabFocusReason);
+        QVERIFY(widget.hasFocus());
+        const QImage marked = widget.grab().toImage();
+        QCOMPARE(marked.size(), plain.size());
+        int standingOut = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                standingOut += Contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+        // A frame round the control or its text: more than the short sides together.
+        QVERIFY2(standingOut > 2 * widget.height(), qPrintable(QString::number(standingOut)));
+    }
+
+    // After a function dialog closes, the keyboard goes on from the button that opened it.
+    void focusReturnsToTheOpener()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        auto& button = f.Child<QPushButton>("Command16");
+        button.setFocus(Qt::TabFocusReason);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(&button, Qt::Key_Space);
+        QVERIFY(opened);
+        QVERIFY(f.window.isEnabled());
+        QCOMPARE(Focused(f), &button);
+    }
+
+    // Enter in a clearing question answers 否; other yes/no questions keep 是 first.
+    void enterAnswersTheDefaultButton_data()
+    {
+        QTest::addColumn<bool>("clearing");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("clearing") << true << int(ui::Answer::No);
+        QTest::newRow("other") << false << int(ui::Answer::Yes);
+    }
+    void enterAnswersTheDefaultButton()
+    {
+        QFETCH(bool, clearing);
+        QFETCH(int, answer);
+        const std::optional<ui::Answer> preferred =
+            clearing ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt;
+        ui::DialogPrompts prompts;
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        const ui::Question question{ui::MessageIcon::Question, QStringLiteral("是否清除所选功能设定？"),
+                                    QStringLiteral("清空功能设定"), ui::Buttons::YesNo, {}, preferred};
+        QCOMPARE(int(prompts.Ask(question)), answer);
+        QCOMPARE(int(ui::DefaultAnswer(question)), answer);
+    }
+
+    // A strip is a progress bar whose value is the share of cells lit.
+    void progressStripsAreProgressBars()
+    {
+        WindowFixture f;
+        QSet<QString> names;
+        for (const char* name : {"Text2", "Text3"}) {
+            auto& strip = f.Child<ui::ProgressStrip>(name);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&strip);
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+            names.insert(accessible->text(QAccessible::Name));
+            QAccessibleValueInterface* value = accessible->valueInterface();
+            QVERIFY(value != nullptr);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 100);
+            QCOMPARE(value->currentValue().toInt(), 0);
+            strip.showCells(11);
+            QCOMPARE(value->currentValue().toInt(), 50);
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("50%"));
+            strip.showCells(22);
+            QCOMPARE(value->currentValue().toInt(), 100);
+        }
+        QCOMPARE(names.size(), 2);  // the two strips are told apart
+    }
+
+    // Each description is found under its mode's name, with the function as its description;
+    // each mode-switch list under the text beside it.
+    void descriptionsAndListsAreLabelled()
+    {
+        WindowFixture f;
+        f.window.SelectKey(5);
+        for (ModeIndex m = 0; m < ModeCount; ++m) {
+            QLabel& description = f.Child<QLabel>(QStringLiteral("Label9(%1)").arg(m));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&description);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("模式%1").arg(m + 1));
+            QCOMPARE(accessible->text(QAccessible::Description), description.text());
+
+            auto& list = f.Child<QComboBox>(QStringLiteral("Combo4(%1)").arg(m));
+            QAccessibleInterface* target = QAccessible::queryAccessibleInterface(&list);
+            const QString label = QStringLiteral("从模式%1切换到").arg(m + 1);
+            QCOMPARE(target->text(QAccessible::Name), label);
+            const auto labelledBy = target->relations(QAccessible::Labelled);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy.first().first->text(QAccessible::Name), label);
+        }
+        f.window.Initialization();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.Child("Label9(3)"))->text(QAccessible::Description),
+                 QStringLiteral("无按键"));
+    }
+
+    // Tab into the picture, arrows to a key, Enter: the key is selected as by a click.
+    void aPicturedKeyIsSelectedFromTheKeyboard()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.Child<QComboBox>("Combo10").setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Focused(f), Qt::Key_Tab);
+        QCOMPARE(Focused(f)->objectName(), QStringLiteral("Picture4"));
+        QTest::keyClick(Focused(f), Qt::Key_Right);  // 电源 to 主页
+        QTest::keyClick(Focused(f), Qt::Key_Return);
+        QCOMPARE(f.window.selection().keyno, 2);
+        QCOMPARE(f.Text("Label16"), QStringLiteral("键2：未定义"));
+        QVERIFY(Focused(f)->objectName() == QStringLiteral("Picture4"));  // the ring stays for the next key
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "tst_keyboard_access.moc"
