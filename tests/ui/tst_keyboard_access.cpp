@@ -130,7 +130,10 @@ private slots:
         QVERIFY(Show(f));
         QWidget& widget = f.Child(control);
         const QImage plain = widget.grab().toImage();
+        // Reached by the keyboard: back one stop and forward again.
         widget.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&widget, Qt::Key_Backtab);
+        QTest::keyClick(Focused(f), Qt::Key_Tab);
         QVERIFY(widget.hasFocus());
         const QImage marked = widget.grab().toImage();
         QCOMPARE(marked.size(), plain.size());
@@ -226,13 +229,15 @@ private slots:
             QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("模式%1").arg(m + 1));
             QCOMPARE(accessible->text(QAccessible::Description), description.text());
 
+            // The toolkit names a list by its current item; the text beside it is its label.
             auto& list = f.Child<QComboBox>(QStringLiteral("Combo4(%1)").arg(m));
             QAccessibleInterface* target = QAccessible::queryAccessibleInterface(&list);
             const QString label = QStringLiteral("从模式%1切换到").arg(m + 1);
-            QCOMPARE(target->text(QAccessible::Name), label);
-            const auto labelledBy = target->relations(QAccessible::Labelled);
-            QCOMPARE(labelledBy.size(), 1);
-            QCOMPARE(labelledBy.first().first->text(QAccessible::Name), label);
+            QStringList labels;  // the text beside it, and the group's title
+            for (const auto& [by, relation] : target->relations(QAccessible::Label))
+                labels << by->text(QAccessible::Name);
+            QCOMPARE(labels.count(label), 1);
+            QCOMPARE(list.accessibleName(), label);
         }
         f.window.Initialization();
         QCOMPARE(QAccessible::queryAccessibleInterface(&f.Child("Label9(3)"))->text(QAccessible::Description),

@@ -501,8 +501,8 @@ private slots:
         auto* before = new QPushButton("before", f.host.get());
         before->move(0, 0);
         QVERIFY(f.Show());
-        const QImage plain = f.panel->grab().toImage();
         before->setFocus(Qt::TabFocusReason);
+        const QImage plain = f.panel->grab().toImage();
         QTest::keyClick(before, Qt::Key_Tab);
         QTest::keyClick(f.panel, Qt::Key_Down);
         QTest::keyClick(f.panel, Qt::Key_Right);
@@ -525,7 +525,7 @@ private slots:
             }
             QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1 at %2,%3").arg(best).arg(edge.x()).arg(edge.y())));
         }
-        f.panel->clearFocus();
+        before->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.panel->grab().toImage(), plain);  // no ring without focus
     }
 

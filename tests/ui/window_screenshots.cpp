@@ -77,5 +77,14 @@ int main(int argc, char** argv)
     emit models->activated(ui::CustomRemote);
     window.findChild<QAbstractButton*>(QStringLiteral("Command1(5)"))->click();
     saved = Save(window, folder, QStringLiteral("custom-key-selected")) && saved;
+
+    // From the keyboard: Tab into the first remote's picture, the arrows to its "5".
+    models->setCurrentIndex(ui::Remote1);
+    emit models->activated(ui::Remote1);
+    models->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    saved = Save(window, folder, QStringLiteral("remote1-keyboard-focus")) && saved;
     return saved ? 0 : 1;
 }
