@@ -48,15 +48,18 @@ void FocusMarkStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         DrawFocusMark(*painter, option->rect);
 }
 
-// Check boxes and the items of lists ask for a focus frame around their text.
+// Check boxes and the items of lists ask for a focus frame around their text; a text field
+// marks its own frame.
 void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    if (element != PE_FrameFocusRect) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameFocusRect) {
+        DrawFocusMark(*painter, option->rect);
         return;
     }
-    DrawFocusMark(*painter, option->rect);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && KeyboardFocused(*option))
+        DrawFocusMark(*painter, option->rect);
 }
 
 void ShowKeyboardFocus() { QApplication::setStyle(new FocusMarkStyle); }

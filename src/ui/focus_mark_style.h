@@ -17,7 +17,8 @@ constexpr int FocusMarkWidth = 2;  // pixels
 // The mark inside `area`, for controls that draw themselves.
 void DrawFocusMark(QPainter& painter, const QRect& area);
 
-// The desktop's style with the focus mark on buttons, check boxes, lists and list items.
+// The desktop's style with the focus mark on buttons, check boxes, lists, list items and text
+// fields.
 class FocusMarkStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -49,6 +49,30 @@ QString GroupOf(const QWidget* widget)
 
 QWidget* Focused(WindowFixture& f) { return f.window.focusWidget(); }
 
+// Tab from `first` until it comes round again; the controls in the order visited.
+QList<QWidget*> TabRound(QWidget* first)
+{
+    QList<QWidget*> visited{first};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(first->window()->focusWidget(), Qt::Key_Tab);
+        QWidget* now = first->window()->focusWidget();
+        if (now == first)
+            break;
+        visited.append(now);
+    }
+    return visited;
+}
+
+QRect InWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
+
+// `b` comes after `a` on the screen: in a lower row, or further right in the same one.
+bool ReadsAfter(const QRect& a, const QRect& b)
+{
+    const bool sameRow = std::abs(b.top() - a.top()) < std::min(a.height(), b.height()) / 2;
+    return sameRow ? b.left() > a.left() : b.top() > a.top();
+}
+bool ReadsAfter(const QWidget* before, const QWidget* after) { return ReadsAfter(InWindow(before), InWindow(after)); }
+
 bool Show(WindowFixture& f)
 {
     f.window.show();
@@ -82,13 +106,7 @@ private slots:
         QWidget* first = &f.Child<QComboBox>("Combo10");
         first->setFocus(Qt::TabFocusReason);
 
-        QList<QWidget*> visited{first};
-        for (int i = 0; i < 200; ++i) {
-            QTest::keyClick(Focused(f), Qt::Key_Tab);
-            if (Focused(f) == first)
-                break;
-            visited.append(Focused(f));
-        }
+        const QList<QWidget*> visited = TabRound(first);
         QCOMPARE(Focused(f), first);  // round the window and back
 
         QStringList groups;
@@ -101,16 +119,58 @@ private slots:
                 groups.append(group);
                 continue;
             }
-            const QWidget* before = visited[i - 1];
-            const QRect a(before->mapTo(&f.window, QPoint()), before->size());
-            const QRect b(here->mapTo(&f.window, QPoint()), here->size());
-            const bool sameRow = std::abs(b.top() - a.top()) < std::min(a.height(), b.height()) / 2;
-            QVERIFY2(sameRow ? b.left() > a.left() : b.top() > a.top(),
-                     qPrintable(before->objectName() + " then " + here->objectName()));
+            QVERIFY2(ReadsAfter(visited[i - 1], here),
+                     qPrintable(visited[i - 1]->objectName() + " then " + here->objectName()));
         }
         QCOMPARE(groups, GroupOrder);
         if (model == ui::CustomRemote)
             QVERIFY(visited.size() > 64 + 30);  // every key of the grid
+    }
+
+    // In each function dialog Tab goes from the top, left to right, OK and Cancel last.
+    void dialogTabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* name : {"Command17", "Command16", "Command15", "Command7", "Command13", "Command14"})
+            QTest::newRow(name) << name;
+    }
+    void dialogTabOrderFollowsTheScreen()
+    {
+        QFETCH(QString, button);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        // Taken while the dialog is open: it is gone once it has closed. A control inside a frame
+        // is read with the frame, as one block at the frame's place.
+        struct Visit {
+            QString name;
+            QRect place;
+            QRect block;
+        };
+        QList<Visit> visited;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                QWidget* first = dialog->focusWidget() ? dialog->focusWidget() : dialog->nextInFocusChain();
+                first->setFocus(Qt::TabFocusReason);
+                for (QWidget* control : TabRound(first)) {
+                    QWidget* block = control;
+                    while (block->parentWidget() != dialog)
+                        block = block->parentWidget();
+                    visited.append({control->objectName(), InWindow(control), InWindow(block)});
+                }
+                dialog->reject();
+            }
+        });
+        f.Button(button).click();
+        QVERIFY(visited.size() >= 2);
+        const auto after = [](const Visit& a, const Visit& b) {
+            return a.block == b.block ? ReadsAfter(a.place, b.place) : ReadsAfter(a.block, b.block);
+        };
+        // The round may start anywhere; it reads from its top-left control.
+        std::rotate(visited.begin(), std::min_element(visited.begin(), visited.end(), after), visited.end());
+        for (qsizetype i = 1; i < visited.size(); ++i)
+            QVERIFY2(after(visited[i - 1], visited[i]), qPrintable(visited[i - 1].name + " then " + visited[i].name));
+        QCOMPARE(visited.last().name, QStringLiteral("Command2"));  // 取消
     }
 
     // Buttons, check boxes and lists that the keyboard reached show a mark that stands out from
