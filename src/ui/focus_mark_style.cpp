@@ -16,20 +16,13 @@ bool KeyboardFocused(const QStyleOption& option)
 
 }  // namespace
 
-void DrawFocusMark(QPainter& painter, const QRect& area)
+void DrawFocusMark(QPainter& painter, const QRect& area, const QColor& colour, int width)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(Qt::NoPen);
     // Filled edges rather than a wide pen, so the mark is whole pixels at any scale.
-    const QRectF outer(area);
-    const qreal w = FocusMarkWidth;
-    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), FocusMarkColour);
-    painter.fillRect(QRectF(outer.left(), outer.bottom() + 1 - w, outer.width(), w), FocusMarkColour);
-    painter.fillRect(QRectF(outer.left(), outer.top(), w, outer.height()), FocusMarkColour);
-    painter.fillRect(QRectF(outer.right() + 1 - w, outer.top(), w, outer.height()), FocusMarkColour);
-    painter.restore();
+    painter.fillRect(area.left(), area.top(), area.width(), width, colour);
+    painter.fillRect(area.left(), area.bottom() + 1 - width, area.width(), width, colour);
+    painter.fillRect(area.left(), area.top(), width, area.height(), colour);
+    painter.fillRect(area.right() + 1 - width, area.top(), width, area.height(), colour);
 }
 
 void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -14,8 +14,9 @@ namespace starbridge::ui {
 inline const QColor FocusMarkColour(0, 0, 0);
 constexpr int FocusMarkWidth = 2;  // pixels
 
-// The mark inside `area`, for controls that draw themselves.
-void DrawFocusMark(QPainter& painter, const QRect& area);
+// The mark inside `area`, for controls that draw themselves: a frame of whole pixels.
+void DrawFocusMark(QPainter& painter, const QRect& area, const QColor& colour = FocusMarkColour,
+                   int width = FocusMarkWidth);
 
 // The desktop's style with the focus mark on buttons, check boxes, lists, list items and text
 // fields.

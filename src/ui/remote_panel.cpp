@@ -110,17 +110,8 @@ void RemotePanel::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         const QRect ring = focusRing();
         DrawFocusMark(painter, ring);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRect inner = ring.adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth);
-        for (int i = 0; i < RingWidth; ++i) {
-            const QRect edge = inner.adjusted(i, i, -i, -i);
-            painter.fillRect(edge.left(), edge.top(), edge.width(), 1, RingColour);
-            painter.fillRect(edge.left(), edge.bottom(), edge.width(), 1, RingColour);
-            painter.fillRect(edge.left(), edge.top(), 1, edge.height(), RingColour);
-            painter.fillRect(edge.right(), edge.top(), 1, edge.height(), RingColour);
-        }
-        painter.restore();
+        DrawFocusMark(painter, ring.adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth),
+                      RingColour, RingWidth);
     }
 }
 
