@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <cmath>
 
+#include "colour_contrast.h"
 #include "ui/focus_mark_style.h"
 #include "ui/progress_strip.h"
 #include "ui/remote_choice.h"
@@ -19,18 +19,6 @@ using namespace starbridge;
 using namespace starbridge::test;
 
 namespace {
-
-// WCAG's contrast ratio of two colours.
-double Contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The groups of the window in reading order: column by column, each from the top.
 const QStringList GroupOrder{"Frame10", "RemoteArea", "Frame8", "Frame9", "Frame12", "Frame1(0)"};

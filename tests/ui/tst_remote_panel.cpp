@@ -4,13 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QPushButton>
-#include <cmath>
 #include <QFile>
+#include <QPushButton>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "colour_contrast.h"
 #include "ui/focus_mark_style.h"
 
 #include "ui/remote_panel.h"
@@ -21,6 +21,7 @@ using starbridge::ui::PanelDescriptions;
 using starbridge::ui::PxRect;
 using starbridge::ui::RemotePanel;
 using starbridge::ui::SpokenName;
+using starbridge::test::Contrast;
 
 namespace {
 
@@ -109,18 +110,6 @@ QMap<int, QString> PrintedTexts(const QString& picture)
         }
     }
     return texts;
-}
-
-// WCAG's contrast ratio of two colours.
-double Contrast(QColor a, QColor b)
-{
-    const auto luminance = [](QColor c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The cell whose key prints `name`.
