@@ -4,9 +4,9 @@
 #
 #   packaging/check-deb.sh BUILD_DIR
 #
-# Installs lintian and desktop-file-utils when they are missing and it may (root, or sudo
-# without a password); without them it says so and skips. Exit status 0 when the package is
-# sound or the check was skipped.
+# Installs lintian, desktop-file-utils and appstream (for validating the desktop entry and the
+# metainfo) when they are missing and it may (root, or sudo without a password); without them it
+# says so and skips. Exit status 0 when the package is sound or the check was skipped.
 set -eu
 
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -16,9 +16,9 @@ list=$build/packaging/installed-files.txt
 [ -f "$build/CPackConfig.cmake" ] && [ -f "$list" ] ||
     { echo "package check: $build is not a configured starbridge build" >&2; exit 1; }
 
-"$here/../scripts/install-packages" lintian desktop-file-utils ||
-    { echo "package check SKIPPED: needs lintian and desktop-file-utils (install as root)"; exit 0; }
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+"$here/../scripts/install-packages" lintian desktop-file-utils appstream ||
+    { echo "package check SKIPPED: needs lintian, desktop-file-utils and appstream (install as root)"; exit 0; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null 2>&1 || { echo "package check SKIPPED: $tool is missing"; exit 0; }
 done
 
@@ -57,6 +57,10 @@ if grep -q '^bin/' "$list"; then
     echo "$depends" | grep -q 'libc6' || fail "Depends has no libc6: dpkg-shlibdeps did not run"
     echo "$depends" | grep -q 'libhidapi-hidraw0' || fail "Depends lacks libhidapi-hidraw0"
 fi
+
+# What no binary links but the window needs on the desktops users have.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends" | tr ',' '\n' | grep -qx ' *qt6-wayland *' || fail "Recommends lacks qt6-wayland"
 
 # Installing reloads the udev rules, and the scripts are executable.
 grep -q 'udevadm control --reload-rules' "$out/control/postinst" || fail "postinst does not reload the udev rules"

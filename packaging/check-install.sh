@@ -72,5 +72,19 @@ if [ -n "$desktop" ]; then
     fi
 fi
 
+# The metainfo describes the application of the desktop entry, under the same ID, and offers
+# the program for the receiver's USB ID.
+metainfo=$(grep '/metainfo/.*\.metainfo\.xml$' "$list" | head -n 1)
+if [ -n "$metainfo" ]; then
+    id=$(basename "$metainfo" .metainfo.xml)
+    check "the metainfo's component ID is $id" grep -q "<id>$id</id>" "$root/$metainfo"
+    check "the metainfo launches $id.desktop" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/$metainfo"
+    check "the desktop entry is $id.desktop" sh -c 'grep -qx "$1" "$2"' sh "${desktop%/*}/$id.desktop" "$list"
+    check "the metainfo provides the receiver's modalias" grep -q '<modalias>usb:v1241pE000d\*</modalias>' "$root/$metainfo"
+    if command -v appstreamcli >/dev/null 2>&1; then
+        check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$root/$metainfo"
+    fi
+fi
+
 echo "install check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -52,6 +52,7 @@ std::string StateText(const Found& row)
     switch (row.error) {
     case link::OpenError::None: return row.chosen ? "可以打开（使用这个）" : "可以打开";
     case link::OpenError::PermissionDenied: return "没有读写权限";
+    case link::OpenError::NotServed: return "无法打开：没有程序在提供它（starbridge-sim 已不在运行）";
     case link::OpenError::Other: break;
     }
     return "无法打开";
@@ -62,6 +63,7 @@ QJsonDocument AsJson(const std::vector<Found>& found)
     QJsonArray rows;
     for (const Found& row : found) {
         const char* problem = row.error == link::OpenError::PermissionDenied ? "permission"
+                              : row.error == link::OpenError::NotServed      ? "not-served"
                               : row.error == link::OpenError::Other          ? "other"
                                                                              : nullptr;
         rows.append(QJsonObject{

@@ -10,6 +10,9 @@ namespace starbridge::cli {
 
 namespace {
 
+// A terminal's usual width: an aligned table wider than this is shown in bands of modes.
+constexpr int TerminalColumns = 80;
+
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QJsonObject CodeJson(const actions::LearnedCode& code)
@@ -39,7 +42,8 @@ void PrintTable(Console& console, const KeyListing& listing)
     // The power-on key is one more row, so that a script reads every line the same way.
     if (listing.powerKey)
         table.AddRow({"开机键", actions::CodeText(*listing.powerKey)});
-    for (const std::string& line : table.Lines(console.outputIsTerminal()))
+    // Each band of modes repeats the key number, so every line still says which key it is.
+    for (const std::string& line : table.Lines(console.outputIsTerminal(), TerminalColumns, 1))
         console.Print(line);
 }
 

@@ -16,10 +16,16 @@ public:
     explicit TextTable(std::vector<std::string> header) : header_(std::move(header)) {}
     void AddRow(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
 
-    // The header first, then the rows.
-    std::vector<std::string> Lines(bool aligned) const;
+    // The header first, then the rows. Tab-separated unless aligned. An aligned table wider than
+    // `width` columns (0: no limit) is shown in bands one under another, split between columns,
+    // each band headed by the first `repeated` columns again and parted from the last by an
+    // empty line; a row with nothing in a band's own columns is left out of it.
+    std::vector<std::string> Lines(bool aligned, int width = 0, std::size_t repeated = 1) const;
 
 private:
+    std::string Line(const std::vector<std::string>& row, const std::vector<std::size_t>& columns,
+                     const std::vector<int>& widths) const;
+
     std::vector<std::string> header_;
     std::vector<std::vector<std::string>> rows_;
 };

@@ -61,7 +61,9 @@ public:
     virtual bool HungUp() { return false; }
 };
 
-enum class OpenError { None, PermissionDenied, Other };
+// NotServed: a virtual receiver's socket that refuses the connection, left behind by a server
+// that is no longer running.
+enum class OpenError { None, PermissionDenied, NotServed, Other };
 
 struct OpenResult {
     std::unique_ptr<HidChannel> channel;

@@ -144,7 +144,9 @@ OpenResult VirtualReceiverBus::Open(const HidInterface& which)
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
         ::close(fd);
-        return {nullptr, error == EACCES ? OpenError::PermissionDenied : OpenError::Other};
+        return {nullptr, error == EACCES         ? OpenError::PermissionDenied
+                         : error == ECONNREFUSED ? OpenError::NotServed
+                                                 : OpenError::Other};
     }
     return {std::make_unique<SocketChannel>(fd), OpenError::None};
 }

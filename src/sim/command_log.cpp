@@ -10,7 +10,7 @@ namespace starbridge::sim {
 CommandLog::CommandLog(const std::string& path) : file_(std::fopen(path.c_str(), "ae")), path_(path)
 {
     if (!file_)
-        throw SimError(SystemErrorText("cannot open the log file " + path, errno));
+        throw SimError(SystemErrorText("无法打开日志文件“" + path + "”", errno));
 }
 
 void CommandLog::Record(const Report& command)
@@ -19,7 +19,7 @@ void CommandLog::Record(const Report& command)
         return;
     const std::string line = request::Describe(command) + "\n";
     if (std::fputs(line.c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0)
-        throw SimError(SystemErrorText("cannot write the log file " + path_, errno));
+        throw SimError(SystemErrorText("无法写入日志文件“" + path_ + "”", errno));
 }
 
 }  // namespace starbridge::sim

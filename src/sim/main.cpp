@@ -35,10 +35,10 @@ UniqueFd StopSignals()
     sigaddset(&stop, SIGTERM);
     sigaddset(&stop, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &stop, nullptr) != 0)
-        throw SimError(SystemErrorText("cannot take over the stop signals", errno));
+        throw SimError(SystemErrorText("无法接管停止信号", errno));
     UniqueFd fd(signalfd(-1, &stop, SFD_CLOEXEC | SFD_NONBLOCK));
     if (!fd)
-        throw SimError(SystemErrorText("cannot take over the stop signals", errno));
+        throw SimError(SystemErrorText("无法接管停止信号", errno));
     return fd;
 }
 
@@ -51,7 +51,7 @@ int Serve(ServeCommand serve)
         serve.settings.memoryFile = DefaultMemoryFile(state, serve.settings.id);
     }
     VirtualReceiverServer server(serve.settings, link::UserRuntimeFolder());
-    std::printf("starbridge-sim: serving %s, memory file %s\n", server.socketPath().c_str(),
+    std::printf("starbridge-sim：正在提供 %s，存储文件 %s\n", server.socketPath().c_str(),
                 server.memoryFilePath().c_str());
     std::fflush(stdout);
     server.Run(stop.get());
@@ -65,20 +65,20 @@ int Press(const PressCommand& press)
     case PressResult::Answered:
         return ExitDone;
     case PressResult::NotLearning:
-        std::fprintf(stderr, "starbridge-sim: the receiver had no learn command waiting; the key press is lost\n");
+        std::fprintf(stderr, "starbridge-sim：接收器没有正在等待的学习命令，这次按键丢失了\n");
         return ExitFailed;
     case PressResult::LearnerGone:
-        std::fprintf(stderr, "starbridge-sim: the key press was taken by a learn command whose program is gone "
-                             "(its connection has closed); nobody got the code\n");
+        std::fprintf(stderr, "starbridge-sim：按键被一个学习命令接收，但发出它的程序已经不在"
+                             "（连接已关闭），码没有送到任何人\n");
         return ExitFailed;
     case PressResult::NotRunning:
-        std::fprintf(stderr, "starbridge-sim: no receiver '%s' is being served (no %s)\n",
+        std::fprintf(stderr, "starbridge-sim：没有正在提供的接收器“%s”（没有 %s）\n",
                      press.receiver.name.c_str(), control.c_str());
         return ExitFailed;
     case PressResult::Failed:
         break;
     }
-    std::fprintf(stderr, "starbridge-sim: the receiver did not take the key press (%s)\n", control.c_str());
+    std::fprintf(stderr, "starbridge-sim：接收器没有接受这次按键（%s）\n", control.c_str());
     return ExitFailed;
 }
 
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     const SimCommand command = ParseSimCommandLine(QCoreApplication::arguments());
 
     if (const auto* bad = std::get_if<BadArguments>(&command)) {
-        std::fprintf(stderr, "starbridge-sim: %s\nTry 'starbridge-sim --help' for the options.\n",
+        std::fprintf(stderr, "starbridge-sim：%s\n用“starbridge-sim --help”查看用法。\n",
                      bad->message.c_str());
         return ExitBadArguments;
     }
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
             return Serve(*serve);
         return Press(std::get<PressCommand>(command));
     } catch (const SimError& error) {
-        std::fprintf(stderr, "starbridge-sim: %s\n", error.what());
+        std::fprintf(stderr, "starbridge-sim：%s\n", error.what());
         return ExitFailed;
     }
 }

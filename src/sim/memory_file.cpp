@@ -38,18 +38,18 @@ void CreateBlank(const std::string& path)
     const std::string temporary = path + ".new";
     UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd)
-        throw SimError(SystemErrorText("cannot create the memory file " + temporary, errno));
+        throw SimError(SystemErrorText("无法创建存储文件“" + temporary + "”", errno));
     Memory blank;
     blank.fill(0xFF);
     if (!WriteAll(fd.get(), blank.data(), blank.size(), 0) || ::fsync(fd.get()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw SimError(SystemErrorText("cannot write the memory file " + temporary, error));
+        throw SimError(SystemErrorText("无法写入存储文件“" + temporary + "”", error));
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        throw SimError(SystemErrorText("cannot create the memory file " + path, error));
+        throw SimError(SystemErrorText("无法创建存储文件“" + path + "”", error));
     }
 }
 
@@ -63,17 +63,16 @@ MemoryFile::MemoryFile(const std::string& path, Memory& memory) : path_(path)
         fd_ = UniqueFd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     }
     if (!fd_)
-        throw SimError(SystemErrorText("cannot open the memory file " + path, errno));
+        throw SimError(SystemErrorText("无法打开存储文件“" + path + "”", errno));
 
     struct stat st {};
     if (::fstat(fd_.get(), &st) != 0)
-        throw SimError(SystemErrorText("cannot inspect the memory file " + path, errno));
+        throw SimError(SystemErrorText("无法查看存储文件“" + path + "”", errno));
     if (!S_ISREG(st.st_mode))
-        throw SimError("the memory file " + path + " is not a regular file");
+        throw SimError("存储文件“" + path + "”不是普通文件");
     if (st.st_size != memory::Size)
-        throw SimError("the memory file " + path + " has " + std::to_string(st.st_size) +
-                       " bytes; a receiver memory file has exactly " + std::to_string(memory::Size) +
-                       " (remove it to start with a new receiver)");
+        throw SimError("存储文件“" + path + "”有 " + std::to_string(st.st_size) + " 字节，而接收器的存储文件正好是 " +
+                       std::to_string(memory::Size) + " 字节（删除它就从一个新接收器开始）");
 
     std::size_t loaded = 0;
     while (loaded < memory.size()) {
@@ -82,7 +81,7 @@ MemoryFile::MemoryFile(const std::string& path, Memory& memory) : path_(path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            throw SimError(SystemErrorText("cannot read the memory file " + path, got < 0 ? errno : EIO));
+            throw SimError(SystemErrorText("无法读取存储文件“" + path + "”", got < 0 ? errno : EIO));
         loaded += static_cast<std::size_t>(got);
     }
 }
@@ -94,7 +93,7 @@ void MemoryFile::Store(const Memory& memory, int address, int count)
     if (first >= end)
         return;
     if (!WriteAll(fd_.get(), memory.data() + first, static_cast<std::size_t>(end - first), first))
-        throw SimError(SystemErrorText("cannot write the memory file " + path_, errno));
+        throw SimError(SystemErrorText("无法写入存储文件“" + path_ + "”", errno));
 }
 
 }  // namespace starbridge::sim

@@ -41,14 +41,14 @@ void CheckFreeToServe(const std::string& path)
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
             return;
-        throw SimError(SystemErrorText("cannot inspect " + path, errno));
+        throw SimError(SystemErrorText("无法查看“" + path + "”", errno));
     }
     if (!S_ISSOCK(st.st_mode))
-        throw SimError(path + " exists and is not a socket; remove it or choose another --name");
+        throw SimError("“" + path + "”已经存在，但不是套接字；请删除它，或用 --name 另选一个名字");
     if (ConnectPacketSocket(path))
-        throw SimError(path + " is already served by another running program");
+        throw SimError("“" + path + "”已经由另一个正在运行的程序提供");
     if (errno != ECONNREFUSED)
-        throw SimError(SystemErrorText("cannot check the old socket " + path, errno));
+        throw SimError(SystemErrorText("无法检查旧的套接字“" + path + "”", errno));
 }
 
 }  // namespace
@@ -66,19 +66,19 @@ ListeningSocket::ListeningSocket(const std::string& path) : path_(path)
                                path.substr(slash == std::string::npos ? 0 : slash + 1);
     sockaddr_un address{};
     if (!FillAddress(address, hidden))
-        throw SimError("socket path too long for a Unix socket: " + path);
+        throw SimError("套接字路径太长，Unix 套接字放不下：" + path);
 
     // Non-blocking, so that accepting drains the queue and stops when it is empty.
     fd_ = NewPacketSocket(SOCK_NONBLOCK);
     if (!fd_)
-        throw SimError(SystemErrorText("cannot create a socket", errno));
+        throw SimError(SystemErrorText("无法创建套接字", errno));
     ::unlink(hidden.c_str());
     if (::bind(fd_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw SimError(SystemErrorText("cannot bind " + hidden, errno));
+        throw SimError(SystemErrorText("无法绑定“" + hidden + "”", errno));
     if (::listen(fd_.get(), 16) != 0 || ::rename(hidden.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(hidden.c_str());
-        throw SimError(SystemErrorText("cannot serve " + path, error));
+        throw SimError(SystemErrorText("无法在“" + path + "”上提供接收器", error));
     }
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)

@@ -11,7 +11,7 @@ public:
     explicit SimError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// "what: strerror(error)"
+// "what：reason", the reason in Chinese where the program knows it, the error number otherwise.
 std::string SystemErrorText(const std::string& what, int error);
 
 }  // namespace starbridge::sim

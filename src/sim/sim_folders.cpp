@@ -27,14 +27,13 @@ void PreparePrivateFolder(const std::string& path)
     if (::mkdir(path.c_str(), 0700) == 0) {
         // The umask may have taken bits away, never added any; make sure the owner has all.
         if (::chmod(path.c_str(), 0700) != 0)
-            throw SimError(SystemErrorText("cannot set the mode of " + path, errno));
+            throw SimError(SystemErrorText("无法设置“" + path + "”的权限", errno));
     } else if (errno != EEXIST) {
-        throw SimError(SystemErrorText("cannot create the folder " + path, errno));
+        throw SimError(SystemErrorText("无法创建目录“" + path + "”", errno));
     }
     if (!link::IsPrivateFolder(path))
-        throw SimError("refusing to serve from " + path +
-                       ": it must be a folder owned by you with mode 0700 (no group or other "
-                       "permissions); fix it with chmod 700, or remove it");
+        throw SimError("不在“" + path + "”中提供接收器：它必须是属于你、权限为 0700 的目录"
+                       "（组和其他用户没有权限）；请用 chmod 700 改正，或删除它");
 }
 
 }  // namespace
@@ -67,13 +66,13 @@ std::string DefaultMemoryFile(const std::string& stateFolder, const link::Virtua
 void PrepareStateFolder(const std::string& stateFolder)
 {
     if (stateFolder.empty())
-        throw SimError("no state folder for the memory file: set XDG_STATE_HOME or HOME, or give --memory");
+        throw SimError("没有放存储文件的状态目录：请设置 XDG_STATE_HOME 或 HOME，或用 --memory 指定文件");
     // Each missing folder on the way, ~/.local and ~/.local/state included, as the desktop makes them.
     const std::string target = stateFolder + "/starbridge";
     for (std::size_t slash = target.find('/', 1);; slash = target.find('/', slash + 1)) {
         const std::string folder = target.substr(0, slash);
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            throw SimError(SystemErrorText("cannot create the folder " + folder, errno));
+            throw SimError(SystemErrorText("无法创建目录“" + folder + "”", errno));
         if (slash == std::string::npos)
             return;
     }
@@ -82,7 +81,7 @@ void PrepareStateFolder(const std::string& stateFolder)
 void PrepareSimFolders(const std::string& runtimeFolder)
 {
     if (runtimeFolder.empty())
-        throw SimError("no runtime folder: set XDG_RUNTIME_DIR");
+        throw SimError("没有运行目录：请设置 XDG_RUNTIME_DIR");
     PreparePrivateFolder(StarbridgeFolder(runtimeFolder));
     PreparePrivateFolder(link::VirtualReceiverFolder(runtimeFolder));
     PreparePrivateFolder(SimFolder(runtimeFolder));

@@ -42,7 +42,7 @@ bool Readable(const pollfd& entry)
 SimPlaces VirtualReceiverServer::PreparePlaces(const ServerSettings& settings, const std::string& runtimeFolder)
 {
     if (settings.memoryFile.empty())
-        throw SimError("no memory file given");
+        throw SimError("没有给出存储文件");
     PrepareSimFolders(runtimeFolder);
     return PlacesFor(runtimeFolder, settings.id);
 }
@@ -74,7 +74,7 @@ void VirtualReceiverServer::Run(int stopFd)
 
         const std::optional<timespec> timeout = WaitUntil(receiver_.NextDeadline(), Clock::now());
         if (::ppoll(waits.data(), waits.size(), timeout ? &*timeout : nullptr, nullptr) < 0 && errno != EINTR)
-            throw SimError(SystemErrorText("cannot wait for the program", errno));
+            throw SimError(SystemErrorText("无法等待程序的报告", errno));
         const Clock::time_point now = Clock::now();
         if (Readable(waits[0]))
             return;
@@ -120,7 +120,7 @@ void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_po
     case PacketStatus::Packet:
         if (packet.bytes.size() != ReportSize) {
             // Not a report of this receiver; a real one would not take it either.
-            std::fprintf(stderr, "starbridge-sim: ignored a packet of %zu bytes (a report has %zu)\n",
+            std::fprintf(stderr, "starbridge-sim：忽略了一个 %zu 字节的数据包（报告是 %zu 字节）\n",
                          packet.bytes.size(), ReportSize);
             return;
         }
@@ -165,7 +165,7 @@ void VirtualReceiverServer::SendDue(Clock::time_point now)
         if (connection == connections_.end())
             continue;
         if (!SendPacket(connection->second.get(), reply.report.data(), reply.report.size()))
-            std::fprintf(stderr, "starbridge-sim: a reply could not be delivered and is lost\n");
+            std::fprintf(stderr, "starbridge-sim：一个回答无法送出，已丢失\n");
     }
     for (const SettledPress& settled : due.presses) {
         const auto presser = pressers_.find(settled.presser);

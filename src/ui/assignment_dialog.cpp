@@ -10,6 +10,7 @@
 
 #include "link/program_end.h"
 #include "chinese_desktop.h"
+#include "tab_order.h"
 #include "window_style.h"
 
 namespace starbridge::ui {
@@ -76,6 +77,15 @@ bool AssignmentDialog::event(QEvent* event)
     if (event->type() == QEvent::Polish)
         HoldLightScheme(*this);
     return QDialog::event(event);
+}
+
+void AssignmentDialog::showEvent(QShowEvent* event)
+{
+    if (!tabsOrdered_) {
+        OrderTabs({this});
+        tabsOrdered_ = true;
+    }
+    QDialog::showEvent(event);
 }
 
 void ShowAsScrollingList(QComboBox& list)

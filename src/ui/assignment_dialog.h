@@ -63,10 +63,13 @@ protected:
 
     // Once every control is made, before the dialog is first shown, each takes the light scheme.
     bool event(QEvent* event) override;
+    // Orders Tab by the screen once every control of the dialog exists.
+    void showEvent(QShowEvent* event) override;
 
 private:
     Assignment assignment_;
     std::exception_ptr ending_;
+    bool tabsOrdered_ = false;
 };
 
 }  // namespace starbridge::ui

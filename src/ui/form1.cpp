@@ -18,6 +18,7 @@
 #include "remote_choice.h"
 #include "remote_panel.h"
 #include "settings_files_group.h"
+#include "tab_order.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -112,6 +113,13 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     connect(remoteChoice_, &RemoteChoice::modelChosen, this, &Form1::ShowRemoteModel);
     connect(keyGrid_, &KeyGridGroup::keyClicked, this,
             [this](int n) { guard_.Run([this, n] { SelectKey(n); }); });
+
+    // Tab reads the window column by column, each group from the top; the remote column holds
+    // the key grid and the four pictures in one place, one shown at a time.
+    QList<QWidget*> readingOrder{descriptions_, remoteChoice_, keyGrid_};
+    readingOrder.append(QList<QWidget*>(panels_.begin(), panels_.end()));
+    readingOrder.append({modeSelection_, functionButtons_, modeSwitch_, modeData_});
+    OrderTabs(readingOrder);
 
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);

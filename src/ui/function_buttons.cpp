@@ -54,11 +54,11 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
         auto* button = PlaceControl<QPushButton>(this, QString::fromLatin1(row.name),
                                                  {ButtonLeft, row.top, ButtonWidth, ButtonHeight},
                                                  QString::fromUtf8(row.caption));
-        connect(button, &QPushButton::clicked, this, [this, make = row.dialog] { OpenDialog(make); });
+        connect(button, &QPushButton::clicked, this, [this, button, make = row.dialog] { OpenDialog(make, button); });
     }
 }
 
-void FunctionButtons::OpenDialog(DialogMaker make)
+void FunctionButtons::OpenDialog(DialogMaker make, QWidget* opener)
 {
     context_.guard.Run([&] {
         const int keyno = context_.selection.keyno;
@@ -83,6 +83,8 @@ void FunctionButtons::OpenDialog(DialogMaker make)
         }
         if (written)
             context_.initialization();
+        // Disabling the window took the focus away; a keyboard user goes on from the button.
+        opener->setFocus(Qt::OtherFocusReason);
         mainWindow_->raise();
         mainWindow_->activateWindow();
     });

@@ -21,7 +21,8 @@ public:
     using DialogMaker = AssignmentDialog* (*)(const Assignment&, QWidget* parent);
 
 private:
-    void OpenDialog(DialogMaker make);
+    // `opener` gets the focus back once the dialog has closed.
+    void OpenDialog(DialogMaker make, QWidget* opener);
 
     WindowContext& context_;
     QWidget* mainWindow_;

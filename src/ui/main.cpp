@@ -6,6 +6,7 @@
 #include "application_icon.h"
 #include "blocked_wait.h"
 #include "chinese_desktop.h"
+#include "focus_mark_style.h"
 #include "form1.h"
 #include "remote_choice.h"
 #include "link/production_bus.h"
@@ -37,11 +38,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("starbridge"));
-    // Lets the desktop match the window to starbridge.desktop and its icon.
-    app.setDesktopFileName(QStringLiteral("starbridge"));
+    // Lets the desktop match the window to its desktop entry and icon (the entry's file name,
+    // packaging/CMakeLists.txt); on Wayland it is the window's application ID.
+    app.setDesktopFileName(QStringLiteral("invalid.starbridge.starbridge"));
     app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
     ui::SpeakChinese(app, translator);
+    ui::ShowKeyboardFocus();
 
     const std::unique_ptr<ui::Prompts> prompts = MakePrompts();
     ui::ProgramEnding ending(*prompts);

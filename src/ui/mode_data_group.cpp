@@ -105,7 +105,7 @@ void ModeDataGroup::Clear()
 {
     context_.enableAllKeyButtons();
     const Answer answer = context_.prompts.Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion,
-                                                transfer::text::ClearModeDataTitle, Buttons::YesNo, {}});
+                                                transfer::text::ClearModeDataTitle, Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     const transfer::TransferResult result =

@@ -32,23 +32,29 @@ ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(QStringLiteral("
         name->setObjectName(QString::fromLatin1(NameLabels[m]));
         PlaceLabel(*name, PxRect(NameLeft, RowTops[m], NameWidth, RowHeight));
 
-        auto* description = new QLabel(NoKeyText, this);
+        auto* description = new QLabel(this);
         description->setObjectName(QStringLiteral("Label9(%1)").arg(m));
+        description->setAccessibleName(name->text());
         Paint(*description, DescriptionColour);
         PlaceLabel(*description, PxRect(DescriptionLeft, RowTops[m], DescriptionWidth, RowHeight));
         descriptions_[static_cast<std::size_t>(m)] = description;
+        show(m, NoKeyText);
     }
 }
 
-void ModeDescriptions::setDescription(ModeIndex m, const QString& text)
-{
-    descriptions_[static_cast<std::size_t>(m)]->setText(text);
-}
+void ModeDescriptions::setDescription(ModeIndex m, const QString& text) { show(m, text); }
 
 void ModeDescriptions::showNoKey()
 {
-    for (QLabel* description : descriptions_)
-        description->setText(NoKeyText);
+    for (ModeIndex m = 0; m < ModeCount; ++m)
+        show(m, NoKeyText);
+}
+
+void ModeDescriptions::show(ModeIndex m, const QString& text)
+{
+    QLabel* description = descriptions_[static_cast<std::size_t>(m)];
+    description->setText(text);
+    description->setAccessibleDescription(text);
 }
 
 QString ModeDescriptions::description(ModeIndex m) const { return descriptions_[static_cast<std::size_t>(m)]->text(); }

@@ -1,4 +1,5 @@
 // "已设定功能": one row a mode, its name and what the selected key does in it (Label9(0..7)).
+// Screen readers find each description under its mode's name, the function as its description.
 #pragma once
 
 #include <QGroupBox>
@@ -23,6 +24,8 @@ public:
     QString description(ModeIndex m) const;
 
 private:
+    void show(ModeIndex m, const QString& text);
+
     std::array<QLabel*, ModeCount> descriptions_{};
 };
 

@@ -42,6 +42,7 @@ ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("Combo4(%1)").arg(m));
         list->setAccessibleName(label->text());
+        label->setBuddy(list);  // the label names the list for screen readers too
         for (ModeIndex target = 0; target < ModeCount; ++target)
             list->addItem(QStringLiteral("模式%1").arg(target + 1));
         list->setCurrentIndex(defaults[static_cast<std::size_t>(m)]);

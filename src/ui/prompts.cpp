@@ -76,6 +76,8 @@ QString FileDialogFolder()
     return QDir::homePath();
 }
 
+Answer DefaultAnswer(const Question& question) { return question.defaultAnswer.value_or(DefaultAnswer(question.buttons)); }
+
 Answer DialogPrompts::Ask(const Question& question)
 {
     QMessageBox box(BoxIcon(question.icon), question.title.isEmpty() ? ApplicationTitle : question.title,
@@ -93,6 +95,7 @@ Answer DialogPrompts::Ask(const Question& question)
         break;
     case Buttons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(DefaultAnswer(question) == Answer::No ? QMessageBox::No : QMessageBox::Yes);
         break;
     case Buttons::CancelRetryContinue: {
         // The toolkit has no Continue button of its own; its translation gives the other two.
@@ -131,7 +134,7 @@ void RecordingPrompts::Record(const QString& line)
 
 Answer RecordingPrompts::Ask(const Question& question)
 {
-    const Answer answer = DefaultAnswer(question.buttons);
+    const Answer answer = DefaultAnswer(question);
     if (question.buttons == Buttons::Ok && question.title.isEmpty()) {
         // Plain messages keep their short form: most records hold nothing else.
         Record(QStringLiteral("message icon=%1 text=%2").arg(static_cast<int>(question.icon)).arg(question.text) +

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -23,6 +24,9 @@ struct Question {
     QString title;  // empty: the application title
     Buttons buttons = Buttons::Ok;
     QString detail;  // an extra line under the text; may be empty
+    // The button Enter presses; unset: the first of the set. A question whose "是" erases
+    // something makes "否" the default, so that Enter alone erases nothing.
+    std::optional<Answer> defaultAnswer;
 };
 
 class Prompts {
@@ -39,7 +43,7 @@ public:
     // A message with an OK button, titled with the application title.
     void Message(MessageIcon icon, const QString& text, const QString& detail = {})
     {
-        Ask({icon, text, {}, Buttons::Ok, detail});
+        Ask({icon, text, {}, Buttons::Ok, detail, {}});
     }
 };
 
@@ -47,8 +51,10 @@ public:
 // none. Always an existing folder, so the dialog's name box starts blank.
 QString FileDialogFolder();
 
-// The first button of a set: what the box answers when the user just presses Enter.
+// The first button of a set.
 Answer DefaultAnswer(Buttons buttons);
+// What the box answers when the user just presses Enter.
+Answer DefaultAnswer(const Question& question);
 
 // Qt's message boxes and the desktop's file dialogs, over `owner` (may be null).
 class DialogPrompts : public Prompts {

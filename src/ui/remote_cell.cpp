@@ -16,6 +16,19 @@ class RemoteCellAccessible : public QAccessibleWidget {
 public:
     explicit RemoteCellAccessible(RemoteCell* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
+    QAccessible::State state() const override
+    {
+        const auto* cell = static_cast<const RemoteCell*>(widget());
+        QAccessible::State state = QAccessibleWidget::state();
+        // A chosen cell that its panel hides still stands for its key, drawn pressed.
+        state.invisible = !cell->offered() || !cell->parentWidget() || !cell->parentWidget()->isVisible();
+        state.checkable = true;
+        state.checked = cell->chosen();
+        state.focusable = cell->offered();
+        state.focused = cell->current() && cell->parentWidget() && cell->parentWidget()->hasFocus();
+        return state;
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override

@@ -21,6 +21,16 @@ public:
     bool bordered() const { return bordered_; }
     void setBordered(bool bordered);
 
+    // For assistive technology: a cell never offered is not there at all; a chosen one is a
+    // pressed toggle, whether its panel hides it or frames it; the panel's current one has the
+    // keyboard focus while the panel has it.
+    bool offered() const { return offered_; }
+    void setOffered(bool offered) { offered_ = offered; }
+    bool chosen() const { return chosen_; }
+    void setChosen(bool chosen) { chosen_ = chosen; }
+    bool current() const { return current_; }
+    void setCurrent(bool current) { current_ = current; }
+
     // What a click does, also for assistive technology.
     void press() { emit clicked(); }
 
@@ -39,6 +49,9 @@ private:
     QString element_;
     QRectF bounds_;
     bool bordered_ = false;
+    bool offered_ = true;
+    bool chosen_ = false;
+    bool current_ = false;
     bool down_ = false;   // the left button went down on the cell and is still held
     bool under_ = false;  // ... and the pointer is over the cell
 };

@@ -1,9 +1,13 @@
 #include "remote_panel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtDebug>
 #include <algorithm>
+#include <limits>
 
+#include "focus_mark_style.h"
 #include "remote_cell.h"
 #include "twips.h"
 
@@ -15,12 +19,24 @@ const QString BackgroundElement = QStringLiteral("background");
 
 QString KeyElement(int cell) { return QStringLiteral("key-%1").arg(cell); }
 
+// The ring around the current key: light on the remote's dark body, with a dark edge outside for
+// the light keys beside it.
+const QColor RingColour(255, 255, 255);
+constexpr int RingGap = 1;  // pixels between the key and the ring
+constexpr int RingWidth = 2;
+// A key counts as lying in an arrow's direction only when its centre is at least this far along it.
+constexpr int LeastStep = 4;
+// Across the direction a key is this much farther than along it: down from "1" is "4", not "2".
+constexpr int AcrossWeight = 2;
+
 }  // namespace
 
 RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
     : QWidget(parent), description_(description), picture_(QString::fromLatin1(description.picture))
 {
     setObjectName(QString::fromLatin1(description.container));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("遥控器按键"));
     const TwipsRect& place = description.geometry;
     setGeometry(PxRect(place));
     if (!picture_.isValid())
@@ -37,10 +53,18 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
             qWarning("remote picture %s has no %s", description.picture, qPrintable(element));
         auto* cell = new RemoteCell(picture_, element, bounds, this);
         cell->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(description.cellArray)).arg(index));
-        cell->setAccessibleName(QStringLiteral("键%1").arg(KeyOfCell(index)));
-        connect(cell, &RemoteCell::clicked, this, [this, index] { emit cellClicked(index); });
+        cell->setAccessibleName(SpokenName(description_, index));
+        cell->setOffered(!alwaysHidden(index));
+        connect(cell, &RemoteCell::clicked, this, [this, index] {
+            setCurrent(index);
+            emit cellClicked(index);
+        });
         cells_.push_back(cell);
     }
+    current_ = description.firstCell;
+    while (alwaysHidden(current_))
+        ++current_;
+    cell(current_)->setCurrent(true);
     ResetHighlight();
 }
 
@@ -51,6 +75,8 @@ void RemotePanel::HighlightCell(int index)
     RemoteCell* chosen = cell(index);
     if (chosen == nullptr)
         return;
+    for (RemoteCell* each : cells_)
+        each->setChosen(each == chosen);
     switch (description_.highlight) {
     case Highlight::HideChosen:
         for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i)
@@ -68,6 +94,7 @@ void RemotePanel::ResetHighlight()
     for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i) {
         cell(i)->setVisible(!alwaysHidden(i));
         cell(i)->setBordered(false);
+        cell(i)->setChosen(false);
     }
 }
 
@@ -78,6 +105,101 @@ void RemotePanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     picture_.render(&painter, BackgroundElement, backgroundBounds_);
+    // Outside the cell, so the cell drawn over it leaves it whole, and shown also while the cell
+    // is hidden.
+    if (hasFocus()) {
+        const QRect ring = focusRing();
+        DrawFocusMark(painter, ring);
+        DrawFocusMark(painter, ring.adjusted(FocusMarkWidth, FocusMarkWidth, -FocusMarkWidth, -FocusMarkWidth),
+                      RingColour, RingWidth);
+    }
+}
+
+QRect RemotePanel::focusRing() const
+{
+    const int out = RingGap + RingWidth + FocusMarkWidth;
+    return cellBounds(current_).adjusted(-out, -out, out, out);
+}
+
+QRect RemotePanel::cellBounds(int index) const
+{
+    const RemoteCell* c = cell(index);
+    return c ? c->geometry() : QRect();
+}
+
+void RemotePanel::keyPressEvent(QKeyEvent* event)
+{
+    int next = -1;
+    switch (event->key()) {
+    case Qt::Key_Left: next = nextCell(-1, 0); break;
+    case Qt::Key_Right: next = nextCell(1, 0); break;
+    case Qt::Key_Up: next = nextCell(0, -1); break;
+    case Qt::Key_Down: next = nextCell(0, 1); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if ((event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
+        emit cellClicked(current_);
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    // At the edge of the remote the ring stays where it is.
+    if (next >= 0)
+        setCurrent(next);
+}
+
+void RemotePanel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(focusRing());
+    QAccessibleEvent focus(cell(current_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void RemotePanel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update(focusRing());
+}
+
+void RemotePanel::setCurrent(int index)
+{
+    if (index == current_ || cell(index) == nullptr)
+        return;
+    update(focusRing());
+    cell(current_)->setCurrent(false);
+    current_ = index;
+    cell(current_)->setCurrent(true);
+    update(focusRing());
+    if (hasFocus()) {
+        QAccessibleEvent focus(cell(current_), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+int RemotePanel::nextCell(int dx, int dy) const
+{
+    const QPoint from = cellBounds(current_).center();
+    int best = -1;
+    long bestScore = std::numeric_limits<long>::max();
+    for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i) {
+        if (i == current_ || alwaysHidden(i))
+            continue;
+        const QPoint offset = cellBounds(i).center() - from;
+        const int along = offset.x() * dx + offset.y() * dy;
+        const int across = std::abs(offset.x() * dy + offset.y() * dx);
+        if (along < LeastStep)
+            continue;
+        const long score = along + static_cast<long>(AcrossWeight) * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
 }
 
 RemoteCell* RemotePanel::cell(int index) const

@@ -1,5 +1,8 @@
 // A pictured remote: a drawing of the remote with every key pressed, and one clickable cell per
 // key that draws the key raised on top. Hiding a cell shows its key pressed.
+//
+// From the keyboard the panel is one stop of the tab order: the arrow keys move a focus ring to
+// the nearest offered key in their direction, and Space or Enter presses that key as a click does.
 #pragma once
 
 #include <QSvgRenderer>
@@ -27,6 +30,10 @@ public:
     void ResetHighlight();
     // nullptr for a cell the panel does not have.
     QWidget* cellWidget(int cell) const;
+    // The cell the arrow keys have reached; the focus ring shows it while the panel has focus.
+    int currentCell() const { return current_; }
+    // Where the ring is drawn around the current cell, in the panel's coordinates.
+    QRect focusRing() const;
 
 signals:
     // A click only reports the cell: the window decides whether it selects the key and then
@@ -35,8 +42,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void setCurrent(int cell);
+    // The nearest offered cell from the current one in the direction (dx, dy); -1 for none.
+    int nextCell(int dx, int dy) const;
+    QRect cellBounds(int index) const;
     RemoteCell* cell(int index) const;
     bool alwaysHidden(int index) const;
     QRectF placeInPanel(const QString& element) const;
@@ -45,6 +59,7 @@ private:
     QSvgRenderer picture_;
     QRectF backgroundBounds_;
     std::vector<RemoteCell*> cells_;
+    int current_ = 0;
 };
 
 }  // namespace starbridge::ui

@@ -10,12 +10,46 @@ namespace {
 constexpr std::array<CellKey, 1> Remote4Exceptions{{{22, 64}}};
 constexpr std::array<int, 2> Remote4Hidden{24, 25};
 
+// What each key shows, cell by cell, as the drawings (remotes/*.svg) print it. Symbols are named
+// by their meaning; printed text is kept as printed.
+// clang-format off
+constexpr std::array<const char*, 45> Remote1Names{
+    "电源", "主页", "静音", "录制", "停止", "播放/暂停", "上一个", "快退", "快进", "下一个",
+    "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下", "节目指南", "VOL+",
+    "TV", "CH+", "VOL-", "DVD", "CH-", "1", "2", "3", "4", "5",
+    "6", "7", "8", "9", "*", "0", "#", "CLEAR", "ENTER", "MUSIC",
+    "PHOTO", "VIDEO", "ZOOM", "TEXT", "SUB",
+};
+constexpr std::array<const char*, 51> Remote2Names{
+    "电源", "主页", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退", "快进",
+    "下一个", "返回", "向上", "信息", "向左", "OK", "向右", "菜单", "向下", "节目指南",
+    "VOL+", "TV", "DVD", "CH+", "VOL-", "LIVE", "EPG", "CH-", "1", "2",
+    "3", "CLEAR", "4", "5", "6", "ENTER", "7", "8", "9", "TEXT",
+    "*", "0", "#", "SUB", "MUSIC", "PHOTO", "VIDEO", "RADIO", "ZOOM", "弹出",
+    "AUDIO",
+};
+constexpr std::array<const char*, 49> Remote3Names{
+    "电源", "主页", "弹出", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退",
+    "快进", "下一个", "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下",
+    "节目指南", "VOL+", "TV", "DVD", "CH+", "VOL-", "LIVE", "EPG", "CH-", "1",
+    "2", "3", "4", "5", "6", "7", "8", "9", "*", "0",
+    "#", "CLEAR", "ENTER", "TEXT", "SUB", "VIDEO", "RADIO", "ZOOM", "AUDIO",
+};
+constexpr std::array<const char*, 45> Remote4Names{
+    "电源", "TV", "PC", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退",
+    "快进", "下一个", "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下",
+    "节目指南", "EPG", "START", "LIVE", "F1", "F2", "VOL+", "DVD", "CH+", "VOL-",
+    "MUSIC", "CH-", "1", "2", "3", "4", "5", "6", "7", "8",
+    "9", "*", "0", "#", "ENTER",
+};
+// clang-format on
+
 constexpr std::array<PanelDescription, 4> Panels{{
-    // container  cells       first count geometry (twips)          picture                   highlight                offset exceptions         hidden         list item
-    {"Picture4", "Picture3", 100, 45, {4680, 0, 2070, 9735},  ":/remotes/remote1.svg", Highlight::HideChosen,   -99, {},                 {},            0},
-    {"Picture1", "Picture2", 100, 51, {4200, 0, 2466, 11535}, ":/remotes/remote2.svg", Highlight::HideChosen,   -99, {},                 {},            1},
-    {"Picture6", "Picture5", 0,   49, {4440, 0, 2600, 9690},  ":/remotes/remote3.svg", Highlight::BorderChosen, 1,   {},                 {},            2},
-    {"Picture7", "Picture8", 0,   45, {4320, 0, 2895, 9735},  ":/remotes/remote4.svg", Highlight::HideChosen,   1,   Remote4Exceptions,  Remote4Hidden, 4},
+    // container  cells       first count geometry (twips)          picture                   highlight                offset exceptions         hidden         list item  printed names
+    {"Picture4", "Picture3", 100, 45, {4680, 0, 2070, 9735},  ":/remotes/remote1.svg", Highlight::HideChosen,   -99, {},                 {},            0,         Remote1Names},
+    {"Picture1", "Picture2", 100, 51, {4200, 0, 2466, 11535}, ":/remotes/remote2.svg", Highlight::HideChosen,   -99, {},                 {},            1,         Remote2Names},
+    {"Picture6", "Picture5", 0,   49, {4440, 0, 2600, 9690},  ":/remotes/remote3.svg", Highlight::BorderChosen, 1,   {},                 {},            2,         Remote3Names},
+    {"Picture7", "Picture8", 0,   45, {4320, 0, 2895, 9735},  ":/remotes/remote4.svg", Highlight::HideChosen,   1,   Remote4Exceptions,  Remote4Hidden, 4,         Remote4Names},
 }};
 
 constexpr bool Contains(const PanelDescription& panel, int cell)
@@ -34,10 +68,16 @@ constexpr int KeyOf(const PanelDescription& panel, int cell)
     return cell + panel.keyOffset;
 }
 
-// Every cell names a key of the receiver, and the exceptions and hidden cells are cells of
-// their own panel.
+// Every cell names a key of the receiver and has a printed name, and the exceptions and hidden
+// cells are cells of their own panel.
 constexpr bool WellFormed(const PanelDescription& panel)
 {
+    if (panel.printedNames.size() != static_cast<std::size_t>(panel.cellCount))
+        return false;
+    for (const char* name : panel.printedNames) {
+        if (name == nullptr || *name == '\0')
+            return false;
+    }
     for (int cell = panel.firstCell; cell < panel.firstCell + panel.cellCount; ++cell) {
         const int key = KeyOf(panel, cell);
         if (key < 1 || key > 64)
@@ -63,5 +103,19 @@ std::span<const PanelDescription> PanelDescriptions() { return Panels; }
 bool HasCell(const PanelDescription& panel, int cell) { return Contains(panel, cell); }
 
 int KeyOfCell(const PanelDescription& panel, int cell) { return KeyOf(panel, cell); }
+
+QString PrintedName(const PanelDescription& panel, int cell)
+{
+    if (!Contains(panel, cell))
+        return {};
+    return QString::fromUtf8(panel.printedNames[static_cast<std::size_t>(cell - panel.firstCell)]);
+}
+
+QString SpokenName(const PanelDescription& panel, int cell)
+{
+    if (!Contains(panel, cell))
+        return {};
+    return QStringLiteral("%1，键%2").arg(PrintedName(panel, cell)).arg(KeyOf(panel, cell));
+}
 
 }  // namespace starbridge::ui

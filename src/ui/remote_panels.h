@@ -2,6 +2,7 @@
 // key each cell selects.
 #pragma once
 
+#include <QString>
 #include <span>
 
 #include "twips.h"
@@ -29,6 +30,9 @@ struct PanelDescription {
     std::span<const CellKey> keyExceptions;  // ... unless it is listed here
     std::span<const int> alwaysHidden;       // cells never offered, whatever is chosen
     int remoteListItem;     // the item of the remote list that shows this panel
+    // What is printed on each cell's key in the drawing, from the first cell on, in UTF-8:
+    // its text, or for a key with a symbol the symbol's meaning.
+    std::span<const char* const> printedNames;
 };
 
 // The four panels in the order of the remote list (its items 0, 1, 2 and 4; item 3 is the key
@@ -39,5 +43,11 @@ bool HasCell(const PanelDescription& panel, int cell);
 
 // The key number (1..64) that a cell selects; 0 for a cell the panel does not have.
 int KeyOfCell(const PanelDescription& panel, int cell);
+
+// What is printed on the cell's key; empty for a cell the panel does not have.
+QString PrintedName(const PanelDescription& panel, int cell);
+
+// How assistive technology names a cell: what is printed on it and the key it selects, "5，键30".
+QString SpokenName(const PanelDescription& panel, int cell);
 
 }  // namespace starbridge::ui

@@ -81,7 +81,7 @@ void SettingsFilesGroup::Import()
 void SettingsFilesGroup::Clear()
 {
     const Answer answer = context_.prompts.Ask({MessageIcon::Question, transfer::text::ClearSettingsQuestion,
-                                                transfer::text::ClearSettingsTitle, Buttons::YesNo, {}});
+                                                transfer::text::ClearSettingsTitle, Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     // The key selection stays as it is: no reset of the window here.

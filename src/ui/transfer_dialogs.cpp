@@ -18,7 +18,7 @@ QString AskSaveTarget(Prompts& prompts)
     // The dialog itself does not ask: the name may have changed after it.
     if (QFileInfo::exists(path)) {
         const Answer answer = prompts.Ask({MessageIcon::Question, transfer::text::OverwriteQuestion,
-                                           transfer::text::OverwriteTitle, Buttons::YesNo, {}});
+                                           transfer::text::OverwriteTitle, Buttons::YesNo, {}, {}});
         if (answer != Answer::Yes)
             return {};
     }

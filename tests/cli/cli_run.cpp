@@ -1,6 +1,7 @@
 #include "cli_run.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 namespace starbridge::clitest {
 
@@ -55,6 +56,22 @@ Finished CliRig::RunShell(const QString& script, const QStringList& arguments)
     QProcess process;
     process.setProcessEnvironment(Environment());
     process.start("/bin/sh", QStringList{"-c", script, STARBRIDGE_CLI} + arguments);
+    process.waitForStarted();
+    process.closeWriteChannel();
+    return Collect(process);
+}
+
+Finished CliRig::RunOnTerminal(const QStringList& arguments)
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        return {-1, {}, {}};
+    QStringList command{QStringLiteral(STARBRIDGE_CLI)};
+    for (const QString& argument : arguments)
+        command << "'" + QString(argument).replace("'", "'\\''") + "'";
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(script, {"-qec", command.join(' '), "/dev/null"});
     process.waitForStarted();
     process.closeWriteChannel();
     return Collect(process);

@@ -34,6 +34,9 @@ public:
     // A shell script with the command line program as $0 and `arguments` as $1…, for operands
     // that are bytes rather than text.
     Finished RunShell(const QString& script, const QStringList& arguments);
+    // With standard output on a pseudo-terminal (through script(1)); its lines end in "\r\n".
+    // exitCode is -1 when script(1) is missing.
+    Finished RunOnTerminal(const QStringList& arguments);
     // Started and left running; the caller waits for it.
     std::unique_ptr<QProcess> Start(const QStringList& arguments, const Prepare& prepare = {});
     // The window, recording its message boxes in `prompts` instead of showing them.

@@ -106,6 +106,15 @@ private:
     bool valid_ = false;
 };
 
+// Terminal columns of a line: two for each Chinese character or full-width sign.
+int Columns(const QString& line)
+{
+    int columns = 0;
+    for (const QChar c : line)
+        columns += c.unicode() >= 0x2E80 ? 2 : 1;
+    return columns;
+}
+
 // The window's transfers, run in this process over a link of its own to the same receiver.
 class WindowCode {
 public:
@@ -165,6 +174,24 @@ private slots:
         QVERIFY(rig_->simLog().isEmpty());  // listing opens, but sends nothing
     }
 
+    // A server killed without a chance to clean up (the rig stops it with SIGKILL) leaves its
+    // socket file behind, refusing connections.
+    void listNamesASocketNobodyServes()
+    {
+        rig_->StopSim();
+        const QString socket = rig_->runtime().socket();
+        QVERIFY(QFileInfo::exists(socket));
+
+        const Finished plain = rig_->Run({"list"});
+        QCOMPARE(plain.exitCode, ReceiverFailed);
+        QCOMPARE(Lines(plain.out), (QStringList{"类型\t路径\t状态",
+                                                "虚拟\t" + socket + "\t无法打开：没有程序在提供它（starbridge-sim 已不在运行）"}));
+        const Finished json = rig_->Run({"list", "--json"});
+        const QJsonArray receivers = QJsonDocument::fromJson(json.out.toUtf8()).object()["receivers"].toArray();
+        QCOMPARE(receivers.size(), 1);
+        QCOMPARE(receivers[0].toObject()["problem"].toString(), QString("not-served"));
+    }
+
     void missingOrSilentReceiverEndsWithStatusOne()
     {
         rig_->StopSim();
@@ -216,6 +243,23 @@ private slots:
         QCOMPARE(lines[7], QString("7\t未定义\t从模式1到模式2\t从模式2到模式3\t从模式3到模式4\t从模式4到模式5"
                                    "\t从模式5到模式6\t从模式6到模式7\t从模式7到模式8\t从模式8到模式1"));
         QCOMPARE(lines[65], QString("开机键\t客户码32，数据码1"));
+
+        // On a terminal the same table fits 80 columns: bands of modes, each under the key numbers.
+        const Finished terminal = rig_->RunOnTerminal({"show"});
+        if (terminal.exitCode == -1)
+            QSKIP("script(1) is missing");
+        QCOMPARE(terminal.exitCode, Done);
+        const QStringList shown = terminal.out.split("\r\n");
+        for (const QString& line : shown)
+            QVERIFY2(Columns(line) <= 80, qPrintable(line));
+        const QStringList headers = shown.filter(QRegularExpression("^键 "));
+        QVERIFY2(headers.size() >= 2, qPrintable(terminal.out));
+        QVERIFY(headers[0].contains(QRegularExpression("^键 +红外码 +模式1")));
+        QVERIFY(headers.last().endsWith("模式8"));
+        const QStringList key5 = shown.filter(QRegularExpression("^5 "));
+        QCOMPARE(key5.size(), headers.size());
+        QVERIFY(key5[0].contains("客户码32，数据码0") && key5[0].contains("键盘:Ctl+Alt+a"));
+        QCOMPARE(shown.filter(QRegularExpression("^开机键 +客户码32，数据码1$")).size(), 1);
 
         const QJsonObject json = QJsonDocument::fromJson(rig_->Run({"show", "6", "--json"}).out.toUtf8()).object();
         QCOMPARE(json["source"].toString(), QString("receiver"));

@@ -62,7 +62,7 @@ ServingSim::ServingSim(const SimRuntime& runtime, const QStringList& arguments, 
         process_.waitForReadyRead(100);
         said += process_.readAllStandardOutput();
     }
-    ready_ = said.startsWith("starbridge-sim: serving " + runtime.socket(socketFile).toLocal8Bit() + ",") &&
+    ready_ = said.startsWith("starbridge-sim：正在提供 " + runtime.socket(socketFile).toLocal8Bit() + "，") &&
              QFileInfo::exists(runtime.socket(socketFile)) && process_.state() == QProcess::Running;
 }
 

@@ -243,7 +243,7 @@ private slots:
         QTest::qWait(static_cast<int>(Silence.count()));  // the receiver has seen the connection close
         const SimRuntime::Finished press = runtime.Run({"press", "1", "2", "--wait", "0"});
         QCOMPARE(press.exitCode, 1);
-        QVERIFY2(press.err.contains("program is gone"), qPrintable(press.err));
+        QVERIFY2(press.err.contains("程序已经不在"), qPrintable(press.err));
     }
 
     void autoLearnAnswersWithAnUnusedCode()
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(first.ready());
         const SimRuntime::Finished second = runtime.Run({});
         QCOMPARE(second.exitCode, 1);
-        QVERIFY2(second.err.contains("already served"), qPrintable(second.err));
+        QVERIFY2(second.err.contains("已经由另一个正在运行的程序提供"), qPrintable(second.err));
         Client client(runtime.socket());
         QVERIFY(client.Exchange(Read(0, 0, 1)));  // the first one still serves
     }
@@ -445,6 +445,16 @@ private slots:
                                    "--reply-delay", "--stop-after", "--no-write-replies", "--lose-writes", "--noise", "--log",
                                    "--wait", "press CUSTOMER DATA [FLAG]"})
             QVERIFY2(help.out.contains(option), option);
+        // Named as it is typed, however it was started, and in the language of the rest.
+        QVERIFY2(help.out.startsWith("用法：starbridge-sim [选项]\n"), qPrintable(help.out));
+        QVERIFY(!help.out.contains(QString(STARBRIDGE_SIM)));
+        QVERIFY(!help.out.contains("Usage") && !help.out.contains("Options") && !help.out.contains("Displays"));
+        for (const QString& line : help.out.split('\n')) {
+            int columns = 0;  // two for a Chinese character or a full-width sign
+            for (const QChar c : line)
+                columns += c.unicode() >= 0x2E80 ? 2 : 1;
+            QVERIFY2(columns <= 80, qPrintable(line));
+        }
     }
 
     void badArgumentsAreRefused_data()
@@ -480,6 +490,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(named), qPrintable(run.err));
         QVERIFY(run.err.contains("--help"));
+        QVERIFY2(run.err.contains("用法"), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(runtime.path("starbridge")));  // nothing was set up
     }
 };

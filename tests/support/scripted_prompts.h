@@ -1,4 +1,5 @@
-// Prompts for in-process window tests: answers come from a script, every prompt is recorded.
+// Prompts for in-process window tests: answers come from a script, every prompt is recorded
+// (with the button it makes the default, question.defaultAnswer).
 // Link the test with sb_ui.
 #pragma once
 
@@ -27,7 +28,7 @@ public:
 
     ui::Answer Ask(const ui::Question& question) override
     {
-        ui::Answer answer = ui::DefaultAnswer(question.buttons);
+        ui::Answer answer = ui::DefaultAnswer(question);
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();

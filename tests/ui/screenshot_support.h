@@ -11,15 +11,17 @@
 
 #include "ui/application_icon.h"
 #include "ui/chinese_desktop.h"
+#include "ui/focus_mark_style.h"
 
 namespace starbridge::test {
 
-// The program's icon, its Chinese and its font.
+// The program's icon, its Chinese, its font and its focus mark.
 struct PictureApplication {
     PictureApplication(int& argc, char** argv) : app(argc, argv)
     {
         app.setWindowIcon(ui::ApplicationIcon());
         ui::SpeakChinese(app, translator);
+        ui::ShowKeyboardFocus();
     }
     QApplication app;
     QTranslator translator;

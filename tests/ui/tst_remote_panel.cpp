@@ -4,8 +4,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QFile>
+#include <QPushButton>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <memory>
+
+#include "colour_contrast.h"
+#include "ui/focus_mark_style.h"
 
 #include "ui/remote_panel.h"
 #include "ui/twips.h"
@@ -14,6 +20,8 @@ using starbridge::ui::PanelDescription;
 using starbridge::ui::PanelDescriptions;
 using starbridge::ui::PxRect;
 using starbridge::ui::RemotePanel;
+using starbridge::ui::SpokenName;
+using starbridge::test::Contrast;
 
 namespace {
 
@@ -69,6 +77,49 @@ struct PanelFixture {
     std::unique_ptr<QWidget> host;
     RemotePanel* panel;
 };
+
+// The text each key group "key-N" of a drawing prints on its key, by cell; keys that show only
+// a symbol are left out.
+QMap<int, QString> PrintedTexts(const QString& picture)
+{
+    QFile file(picture);
+    QMap<int, QString> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    int cell = -1;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString id = xml.attributes().value("id").toString();
+            if (xml.name() == QLatin1String("g") && id.startsWith("key-")) {
+                cell = id.mid(4).toInt();
+                depth = 0;
+            } else if (cell >= 0 && xml.name() == QLatin1String("text")) {
+                texts[cell] += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                continue;
+            }
+            if (cell >= 0)
+                ++depth;
+        } else if (xml.isEndElement() && cell >= 0) {
+            if (depth == 0)
+                cell = -1;
+            else
+                --depth;
+        }
+    }
+    return texts;
+}
+
+// The cell whose key prints `name`.
+int CellNamed(const PanelDescription& d, const QString& name)
+{
+    for (int cell = d.firstCell; cell < d.firstCell + d.cellCount; ++cell)
+        if (starbridge::ui::PrintedName(d, cell) == name)
+            return cell;
+    return -1;
+}
 
 }  // namespace
 
@@ -128,7 +179,7 @@ private slots:
         QList<int> keys;
         for (const int cell : f.Cells()) {
             const QWidget* widget = f.panel->cellWidget(cell);
-            QCOMPARE(widget->accessibleName(), QStringLiteral("键%1").arg(f.panel->KeyOfCell(cell)));
+            QCOMPARE(widget->accessibleName(), starbridge::ui::SpokenName(d, cell));
             QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
             if (!widget->isHidden())
                 keys.append(f.panel->KeyOfCell(cell));
@@ -289,7 +340,7 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->role(), QAccessible::Button);
-        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("键%1").arg(f.panel->KeyOfCell(cell)));
+        QCOMPARE(accessible->text(QAccessible::Name), widget->accessibleName());
         QAccessibleActionInterface* actions = accessible->actionInterface();
         QVERIFY(actions != nullptr);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -299,6 +350,172 @@ private slots:
 
         QCOMPARE(f.Hidden(), hiddenBefore);
         QVERIFY(f.Bordered().isEmpty());
+    }
+
+    // Named by what the drawing prints on the key and the key it selects; the text a drawing
+    // prints is the name's start ("VOL" with a plus sign drawn is "VOL+").
+    void everyKeyIsNamedByWhatItShows_data() { panels(); }
+    void everyKeyIsNamedByWhatItShows()
+    {
+        QFETCH(int, panelNumber);
+        const PanelFixture f(panelNumber);
+        const PanelDescription& d = f.description;
+        const QMap<int, QString> printed = PrintedTexts(QString::fromLatin1(d.picture));
+        QVERIFY(printed.size() > 10);
+        QSet<QString> names;
+        for (const int cell : f.Cells()) {
+            const QString name = starbridge::ui::PrintedName(d, cell);
+            QVERIFY2(!name.isEmpty(), qPrintable(QString::number(cell)));
+            QCOMPARE(SpokenName(d, cell), QStringLiteral("%1，键%2").arg(name).arg(f.panel->KeyOfCell(cell)));
+            if (printed.contains(cell))
+                QVERIFY2(name.startsWith(printed[cell]), qPrintable(name + " / " + printed[cell]));
+            names.insert(SpokenName(d, cell));
+        }
+        QCOMPARE(names.size(), d.cellCount);
+    }
+
+    void namesOfTheFirstRemote()
+    {
+        const PanelDescription& d = PanelDescriptions()[0];
+        QCOMPARE(SpokenName(d, 100), QStringLiteral("电源，键1"));
+        QCOMPARE(SpokenName(d, 129), QStringLiteral("5，键30"));
+        QCOMPARE(SpokenName(d, 119), QStringLiteral("VOL+，键20"));
+        QCOMPARE(SpokenName(d, 99), QString());
+    }
+
+    // From the key that prints `from`, one arrow reaches the nearest key in its direction; at the
+    // remote's edge the ring stays.
+    void arrowsMoveToTheNearestKey_data()
+    {
+        QTest::addColumn<int>("panelNumber");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("5 up") << 1 << "5" << int(Qt::Key_Up) << "2";
+        QTest::newRow("5 down") << 1 << "5" << int(Qt::Key_Down) << "8";
+        QTest::newRow("5 left") << 1 << "5" << int(Qt::Key_Left) << "4";
+        QTest::newRow("5 right") << 1 << "5" << int(Qt::Key_Right) << "6";
+        QTest::newRow("OK up") << 1 << "OK" << int(Qt::Key_Up) << "向上";
+        QTest::newRow("OK left") << 1 << "OK" << int(Qt::Key_Left) << "向左";
+        QTest::newRow("OK right") << 1 << "OK" << int(Qt::Key_Right) << "向右";
+        QTest::newRow("OK down") << 1 << "OK" << int(Qt::Key_Down) << "向下";
+        QTest::newRow("power up: edge") << 1 << "电源" << int(Qt::Key_Up) << "电源";
+        QTest::newRow("power down") << 1 << "电源" << int(Qt::Key_Down) << "录制";
+        QTest::newRow("panel 2: 3 right") << 2 << "3" << int(Qt::Key_Right) << "CLEAR";
+        QTest::newRow("panel 3: 1 right") << 3 << "1" << int(Qt::Key_Right) << "2";
+        QTest::newRow("panel 4: EPG right") << 4 << "EPG" << int(Qt::Key_Right) << "START";
+    }
+    void arrowsMoveToTheNearestKey()
+    {
+        QFETCH(int, panelNumber);
+        QFETCH(QString, from);
+        QFETCH(int, arrow);
+        QFETCH(QString, to);
+        PanelFixture f(panelNumber);
+        QVERIFY(f.Show());
+        QWidget* start = f.panel->cellWidget(CellNamed(f.description, from));
+        QVERIFY(start != nullptr);
+        QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, start->rect().center());
+        QCOMPARE(f.panel->currentCell(), CellNamed(f.description, from));
+        QTest::keyClick(f.panel, static_cast<Qt::Key>(arrow));
+        QCOMPARE(starbridge::ui::PrintedName(f.description, f.panel->currentCell()), to);
+    }
+
+    // The arrows reach every offered key and never one that is not offered.
+    void arrowsReachEveryOfferedKey_data() { panels(); }
+    void arrowsReachEveryOfferedKey()
+    {
+        QFETCH(int, panelNumber);
+        PanelFixture f(panelNumber);
+        QVERIFY(f.Show());
+        QSet<int> reached{f.panel->currentCell()};
+        QList<int> frontier{f.panel->currentCell()};
+        while (!frontier.isEmpty()) {
+            const int cell = frontier.takeFirst();
+            for (const Qt::Key arrow : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+                QWidget* widget = f.panel->cellWidget(cell);
+                QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+                QTest::keyClick(f.panel, arrow);
+                const int next = f.panel->currentCell();
+                if (!reached.contains(next)) {
+                    reached.insert(next);
+                    frontier.append(next);
+                }
+            }
+        }
+        QSet<int> offered;
+        for (const int cell : f.Cells())
+            if (std::ranges::count(f.description.alwaysHidden, cell) == 0)
+                offered.insert(cell);
+        QCOMPARE(reached, offered);
+    }
+
+    // Tab stops at the panel once; Space and Enter press the key the ring is on, as a click.
+    void tabThenSpaceOrEnterPresses()
+    {
+        PanelFixture f(1);
+        auto* before = new QPushButton("before", f.host.get());
+        before->move(0, 0);
+        QVERIFY(f.Show());
+        before->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(f.panel, &RemotePanel::cellClicked);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(f.panel->hasFocus());
+        QTest::keyClick(f.panel, Qt::Key_Down);
+        QTest::keyClick(f.panel, Qt::Key_Space);
+        QTest::keyClick(f.panel, Qt::Key_Right);
+        QTest::keyClick(f.panel, Qt::Key_Return);
+        QTest::keyClick(f.panel, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks.size(), 3);
+        QCOMPARE(clicks.at(0).at(0).toInt(), CellNamed(f.description, "录制"));
+        QCOMPARE(clicks.at(1).at(0).toInt(), CellNamed(f.description, "停止"));
+        QCOMPARE(clicks.at(2).at(0).toInt(), CellNamed(f.description, "停止"));
+
+        // Screen readers hear which key has the focus and which one is chosen.
+        f.panel->HighlightCell(CellNamed(f.description, "停止"));
+        QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(f.panel->cellWidget(f.panel->currentCell()));
+        QVERIFY(stop->state().focused);
+        QVERIFY(stop->state().checked);
+        QVERIFY(!stop->state().invisible);  // hidden to show its key pressed, but still there
+        QAccessibleInterface* power = QAccessible::queryAccessibleInterface(f.panel->cellWidget(100));
+        QVERIFY(!power->state().focused && !power->state().checked);
+    }
+
+    // The ring around the current key stands out from the remote around it, at 3:1 or more.
+    void focusRingIsSeen_data() { panels(); }
+    void focusRingIsSeen()
+    {
+        QFETCH(int, panelNumber);
+        PanelFixture f(panelNumber);
+        auto* before = new QPushButton("before", f.host.get());
+        before->move(0, 0);
+        QVERIFY(f.Show());
+        before->setFocus(Qt::TabFocusReason);
+        const QImage plain = f.panel->grab().toImage();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTest::keyClick(f.panel, Qt::Key_Down);
+        QTest::keyClick(f.panel, Qt::Key_Right);
+        const QImage marked = f.panel->grab().toImage();
+        const QRect ring = f.panel->focusRing();
+        QVERIFY(f.panel->rect().contains(ring));
+        // Each side, at its middle: the ring's two bands, dark outside and light inside; one of
+        // them stands out from what was there before.
+        const QList<QPair<QPoint, QPoint>> sides{
+            {{ring.center().x(), ring.top()}, {0, 1}},
+            {{ring.center().x(), ring.bottom()}, {0, -1}},
+            {{ring.left(), ring.center().y()}, {1, 0}},
+            {{ring.right(), ring.center().y()}, {-1, 0}},
+        };
+        for (const auto& [edge, inward] : sides) {
+            double best = 0;
+            for (int step = 0; step < 2 * starbridge::ui::FocusMarkWidth; ++step) {
+                const QPoint at = edge + inward * step;
+                best = std::max(best, Contrast(marked.pixelColor(at), plain.pixelColor(at)));
+            }
+            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1 at %2,%3").arg(best).arg(edge.x()).arg(edge.y())));
+        }
+        before->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.panel->grab().toImage(), plain);  // no ring without focus
     }
 
 private:

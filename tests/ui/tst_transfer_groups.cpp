@@ -271,6 +271,9 @@ private slots:
         QCOMPARE(g.prompts.asked[0].question.title, QStringLiteral("清空按键设定"));
         QCOMPARE(g.prompts.asked[1].question.text, QStringLiteral("是否清除所选功能设定？"));
         QCOMPARE(g.prompts.asked[1].question.title, QStringLiteral("清空功能设定"));
+        // Enter alone answers 否: the receiver is never erased by a stray key.
+        QCOMPARE(DefaultAnswer(g.prompts.asked[0].question), Answer::No);
+        QCOMPARE(DefaultAnswer(g.prompts.asked[1].question), Answer::No);
 
         g.prompts.answers = {Answer::Yes, Answer::Yes};
         g.Click(g.settings, "Command20");

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QTest>
+#include <cstdio>
 
 #include "protocol/memory_map.h"
 #include "screenshot_support.h"
@@ -92,5 +93,17 @@ int main(int argc, char** argv)
     emit models->activated(ui::CustomRemote);
     window.findChild<QAbstractButton*>(QStringLiteral("Command1(5)"))->click();
     saved = Save(window, folder, QStringLiteral("custom-key-selected")) && saved;
+
+    // From the keyboard: Tab into the first remote's picture, the arrows to its "5".
+    models->setCurrentIndex(ui::Remote1);
+    emit models->activated(ui::Remote1);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))  // focus is drawn only in the active window
+        std::printf("the window did not become active: no focus to show\n");
+    models->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                              Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(window.focusWidget(), key);
+    saved = Save(window, folder, QStringLiteral("remote1-keyboard-focus")) && saved;
     return saved ? 0 : 1;
 }

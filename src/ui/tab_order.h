@@ -1,0 +1,20 @@
+// The order in which Tab goes through the controls: the order a reader goes over the screen.
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace starbridge::ui {
+
+// The controls under `group` that Tab stops at, in reading order: row by row from the top, left
+// to right within a row. A widget that holds such controls without being one (a group box)
+// counts as one block at its place and is read through before what follows it. Hidden controls
+// are included: Tab passes over them while they are hidden.
+QList<QWidget*> ReadingOrder(QWidget& group);
+
+// Chains the controls of `groups` into the tab order: group after group as given, each in its
+// reading order.
+void OrderTabs(const QList<QWidget*>& groups);
+
+}  // namespace starbridge::ui

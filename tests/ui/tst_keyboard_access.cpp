@@ -1,0 +1,312 @@
+// The main window from the keyboard and through a screen reader: the tab order against the
+// controls' places, the focus mark, focus after a dialog, the default of the clearing questions,
+// and the roles, names and values assistive technology reads.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "colour_contrast.h"
+#include "ui/focus_mark_style.h"
+#include "ui/progress_strip.h"
+#include "ui/remote_choice.h"
+#include "window_fixture.h"
+
+using namespace starbridge;
+using namespace starbridge::test;
+
+namespace {
+
+// The groups of the window in reading order: column by column, each from the top.
+const QStringList GroupOrder{"Frame10", "RemoteArea", "Frame8", "Frame9", "Frame12", "Frame1(0)"};
+const QStringList RemoteAreas{"Frame11", "Picture4", "Picture1", "Picture6", "Picture7"};
+
+QString GroupOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (RemoteAreas.contains(w->objectName()))
+            return QStringLiteral("RemoteArea");
+        if (GroupOrder.contains(w->objectName()))
+            return w->objectName();
+    }
+    return {};
+}
+
+QWidget* Focused(WindowFixture& f) { return f.window.focusWidget(); }
+
+// Tab from `first` until it comes round again; the controls in the order visited.
+QList<QWidget*> TabRound(QWidget* first)
+{
+    QList<QWidget*> visited{first};
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(first->window()->focusWidget(), Qt::Key_Tab);
+        QWidget* now = first->window()->focusWidget();
+        if (now == first)
+            break;
+        visited.append(now);
+    }
+    return visited;
+}
+
+QRect InWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), QPoint()), widget->size()}; }
+
+// `b` comes after `a` on the screen: in a lower row, or further right in the same one.
+bool ReadsAfter(const QRect& a, const QRect& b)
+{
+    const bool sameRow = std::abs(b.top() - a.top()) < std::min(a.height(), b.height()) / 2;
+    return sameRow ? b.left() > a.left() : b.top() > a.top();
+}
+bool ReadsAfter(const QWidget* before, const QWidget* after) { return ReadsAfter(InWindow(before), InWindow(after)); }
+
+bool Show(WindowFixture& f)
+{
+    f.window.show();
+    f.window.activateWindow();
+    return QTest::qWaitForWindowActive(&f.window) || QTest::qWaitForWindowExposed(&f.window);
+}
+
+}  // namespace
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::ShowKeyboardFocus(); }
+
+    // Tab from the remote list round the window: each group once, in reading order, and within a
+    // group row by row from the top, left to right in a row.
+    void tabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("first remote") << int(ui::Remote1);
+        QTest::newRow("custom remote") << int(ui::CustomRemote);
+        QTest::newRow("fourth remote") << int(ui::RemoteModelCount - 1);
+    }
+    void tabOrderFollowsTheScreen()
+    {
+        QFETCH(int, model);
+        WindowFixture f;
+        f.ChooseModel(model);
+        QVERIFY(Show(f));
+        QWidget* first = &f.Child<QComboBox>("Combo10");
+        first->setFocus(Qt::TabFocusReason);
+
+        const QList<QWidget*> visited = TabRound(first);
+        QCOMPARE(Focused(f), first);  // round the window and back
+
+        QStringList groups;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            QWidget* here = visited[i];
+            const QString group = GroupOf(here);
+            QVERIFY2(!group.isEmpty(), qPrintable(here->objectName()));
+            if (groups.isEmpty() || groups.last() != group) {
+                QVERIFY2(!groups.contains(group), qPrintable(group + " visited twice"));
+                groups.append(group);
+                continue;
+            }
+            QVERIFY2(ReadsAfter(visited[i - 1], here),
+                     qPrintable(visited[i - 1]->objectName() + " then " + here->objectName()));
+        }
+        QCOMPARE(groups, GroupOrder);
+        if (model == ui::CustomRemote)
+            QVERIFY(visited.size() > 64 + 30);  // every key of the grid
+    }
+
+    // In each function dialog Tab goes from the top, left to right, OK and Cancel last.
+    void dialogTabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* name : {"Command17", "Command16", "Command15", "Command7", "Command13", "Command14"})
+            QTest::newRow(name) << name;
+    }
+    void dialogTabOrderFollowsTheScreen()
+    {
+        QFETCH(QString, button);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        // Taken while the dialog is open: it is gone once it has closed. A control inside a frame
+        // is read with the frame, as one block at the frame's place.
+        struct Visit {
+            QString name;
+            QRect place;
+            QRect block;
+        };
+        QList<Visit> visited;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                QWidget* first = dialog->focusWidget() ? dialog->focusWidget() : dialog->nextInFocusChain();
+                first->setFocus(Qt::TabFocusReason);
+                for (QWidget* control : TabRound(first)) {
+                    QWidget* block = control;
+                    while (block->parentWidget() != dialog)
+                        block = block->parentWidget();
+                    visited.append({control->objectName(), InWindow(control), InWindow(block)});
+                }
+                dialog->reject();
+            }
+        });
+        f.Button(button).click();
+        QVERIFY(visited.size() >= 2);
+        const auto after = [](const Visit& a, const Visit& b) {
+            return a.block == b.block ? ReadsAfter(a.place, b.place) : ReadsAfter(a.block, b.block);
+        };
+        // The round may start anywhere; it reads from its top-left control.
+        std::rotate(visited.begin(), std::min_element(visited.begin(), visited.end(), after), visited.end());
+        for (qsizetype i = 1; i < visited.size(); ++i)
+            QVERIFY2(after(visited[i - 1], visited[i]), qPrintable(visited[i - 1].name + " then " + visited[i].name));
+        QCOMPARE(visited.last().name, QStringLiteral("Command2"));  // 取消
+    }
+
+    // Buttons, check boxes and lists that the keyboard reached show a mark that stands out from
+    // what it is drawn over at 3:1 or more.
+    void focusMarkStandsOut_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("button") << "Command17";
+        QTest::newRow("check box") << "Check1(1)";
+        QTest::newRow("list") << "Combo4(0)";
+        QTest::newRow("remote list") << "Combo10";
+    }
+    void focusMarkStandsOut()
+    {
+        QFETCH(QString, control);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        QWidget& widget = f.Child(control);
+        const QImage plain = widget.grab().toImage();
+        // Reached by the keyboard: back one stop and forward again.
+        widget.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&widget, Qt::Key_Backtab);
+        QTest::keyClick(Focused(f), Qt::Key_Tab);
+        QVERIFY(widget.hasFocus());
+        const QImage marked = widget.grab().toImage();
+        QCOMPARE(marked.size(), plain.size());
+        int standingOut = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                standingOut += Contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+        // A frame round the control or its text: more than the short sides together.
+        QVERIFY2(standingOut > 2 * widget.height(), qPrintable(QString::number(standingOut)));
+    }
+
+    // After a function dialog closes, the keyboard goes on from the button that opened it.
+    void focusReturnsToTheOpener()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        auto& button = f.Child<QPushButton>("Command16");
+        button.setFocus(Qt::TabFocusReason);
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(&button, Qt::Key_Space);
+        QVERIFY(opened);
+        QVERIFY(f.window.isEnabled());
+        QCOMPARE(Focused(f), &button);
+    }
+
+    // Enter in a clearing question answers 否; other yes/no questions keep 是 first.
+    void enterAnswersTheDefaultButton_data()
+    {
+        QTest::addColumn<bool>("clearing");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("clearing") << true << int(ui::Answer::No);
+        QTest::newRow("other") << false << int(ui::Answer::Yes);
+    }
+    void enterAnswersTheDefaultButton()
+    {
+        QFETCH(bool, clearing);
+        QFETCH(int, answer);
+        const std::optional<ui::Answer> preferred =
+            clearing ? std::optional<ui::Answer>(ui::Answer::No) : std::nullopt;
+        ui::DialogPrompts prompts;
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        const ui::Question question{ui::MessageIcon::Question, QStringLiteral("是否清除所选功能设定？"),
+                                    QStringLiteral("清空功能设定"), ui::Buttons::YesNo, {}, preferred};
+        QCOMPARE(int(prompts.Ask(question)), answer);
+        QCOMPARE(int(ui::DefaultAnswer(question)), answer);
+    }
+
+    // A strip is a progress bar whose value is the share of cells lit.
+    void progressStripsAreProgressBars()
+    {
+        WindowFixture f;
+        QSet<QString> names;
+        for (const char* name : {"Text2", "Text3"}) {
+            auto& strip = f.Child<ui::ProgressStrip>(name);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&strip);
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+            names.insert(accessible->text(QAccessible::Name));
+            QAccessibleValueInterface* value = accessible->valueInterface();
+            QVERIFY(value != nullptr);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 100);
+            QCOMPARE(value->currentValue().toInt(), 0);
+            strip.showCells(11);
+            QCOMPARE(value->currentValue().toInt(), 50);
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("50%"));
+            strip.showCells(22);
+            QCOMPARE(value->currentValue().toInt(), 100);
+        }
+        QCOMPARE(names.size(), 2);  // the two strips are told apart
+    }
+
+    // Each description is found under its mode's name, with the function as its description;
+    // each mode-switch list under the text beside it.
+    void descriptionsAndListsAreLabelled()
+    {
+        WindowFixture f;
+        f.window.SelectKey(5);
+        for (ModeIndex m = 0; m < ModeCount; ++m) {
+            QLabel& description = f.Child<QLabel>(QStringLiteral("Label9(%1)").arg(m));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&description);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("模式%1").arg(m + 1));
+            QCOMPARE(accessible->text(QAccessible::Description), description.text());
+
+            // The toolkit names a list by its current item; the text beside it is its label.
+            auto& list = f.Child<QComboBox>(QStringLiteral("Combo4(%1)").arg(m));
+            QAccessibleInterface* target = QAccessible::queryAccessibleInterface(&list);
+            const QString label = QStringLiteral("从模式%1切换到").arg(m + 1);
+            QStringList labels;  // the text beside it, and the group's title
+            for (const auto& [by, relation] : target->relations(QAccessible::Label))
+                labels << by->text(QAccessible::Name);
+            QCOMPARE(labels.count(label), 1);
+            QCOMPARE(list.accessibleName(), label);
+        }
+        f.window.Initialization();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.Child("Label9(3)"))->text(QAccessible::Description),
+                 QStringLiteral("无按键"));
+    }
+
+    // Tab into the picture, arrows to a key, Enter: the key is selected as by a click.
+    void aPicturedKeyIsSelectedFromTheKeyboard()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.Child<QComboBox>("Combo10").setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Focused(f), Qt::Key_Tab);
+        QCOMPARE(Focused(f)->objectName(), QStringLiteral("Picture4"));
+        QTest::keyClick(Focused(f), Qt::Key_Right);  // 电源 to 主页
+        QTest::keyClick(Focused(f), Qt::Key_Return);
+        QCOMPARE(f.window.selection().keyno, 2);
+        QCOMPARE(f.Text("Label16"), QStringLiteral("键2：未定义"));
+        QVERIFY(Focused(f)->objectName() == QStringLiteral("Picture4"));  // the ring stays for the next key
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "tst_keyboard_access.moc"
