@@ -224,7 +224,7 @@ std::string DescribeEntry(ModeIndex m, const StoredFunction& stored)
     return std::string(Undefined);
 }
 
-std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
+StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m)
 {
     StoredFunction stored;
     // A mode-switch key is one in every mode: its mode-0 entry says so, and the entry of mode m
@@ -247,7 +247,12 @@ std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
     default:
         break;
     }
-    return DescribeEntry(m, stored);
+    return stored;
+}
+
+std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
+{
+    return DescribeEntry(m, ReadStoredFunction(port, k, m));
 }
 
 }  // namespace starbridge::functions

@@ -4,8 +4,11 @@
 // data codes. Every command goes through SendCommand. Progress shows on strip A.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
+#include "planned_write.h"
 #include "progress.h"
 #include "protocol/command_port.h"
 #include "transfer_result.h"
@@ -22,5 +25,9 @@ TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercen
                               const TransferObserver& observer);
 // Writes 255 into both halves of every slot's code.
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);
+
+// The writes of those two, in the order they are sent; `bytes` is a whole 128-byte file.
+std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes);
+std::vector<PlannedWrite> SettingsClearWrites();
 
 }  // namespace starbridge::transfer
