@@ -10,6 +10,7 @@
 #include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/mode_data.h"
+#include "transfer/only_changes.h"
 #include "transfer/settings_file.h"
 #include "transfer/texts.h"
 #include "verify.h"
@@ -108,6 +109,26 @@ ModeOption ReadModeOption(const Invocation& invocation)
     return {mode.value, mode.problem};
 }
 
+// --only-changes: the transfer that reads first and writes only what differs; `kept` gets its run.
+std::function<TransferResult(const TransferObserver&)> OnlyChanges(
+    transfer::ChangesRun& kept, std::function<transfer::ChangesTransfer(const TransferObserver&)> transfer)
+{
+    return [&kept, transfer = std::move(transfer)](const TransferObserver& observer) {
+        transfer::ChangesTransfer done = transfer(observer);
+        kept = done.run;
+        return done.result;
+    };
+}
+
+// After a finished run of the changes only: how many commands it took.
+int SayCommands(Tools& tools, int status, const transfer::ChangesRun& run)
+{
+    if (status == ExitDone)
+        tools.console.Print("读取 " + std::to_string(run.reads) + " 次，写入 " + std::to_string(run.writes) +
+                            " 次：只写入了与接收器不同的内容。");
+    return status;
+}
+
 std::string LengthHint(const std::string& path, transfer::ModeChoice mode)
 {
     const qint64 length = QFileInfo(QString::fromStdString(path)).size();
@@ -136,20 +157,34 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
+    const bool onlyChanges = invocation.has("only-changes");
+    transfer::ChangesRun changes;
     int status = ExitDone;
     try {
-        const TransferResult result = Run(tools, "导入设定", [&](const TransferObserver& observer) {
-            return transfer::ImportSettings(tools.receiver, QString::fromStdString(path), tools.last, observer);
-        });
+        const TransferResult result = Run(
+            tools, "导入设定",
+            onlyChanges ? OnlyChanges(changes,
+                                      [&](const TransferObserver& observer) {
+                                          return transfer::ImportSettingsChanges(
+                                              tools.receiver, QString::fromStdString(path), observer);
+                                      })
+                        : [&](const TransferObserver& observer) {
+                              return transfer::ImportSettings(tools.receiver, QString::fromStdString(path), tools.last,
+                                                              observer);
+                          });
         const std::string hint = "“" + path + "”有 " + std::to_string(QFileInfo(QString::fromStdString(path)).size()) +
                                  " 字节；设定文件应为 128 字节。";
         status = Finish(tools, result, hint);
     } catch (const Stopped&) {
         return Stop(tools, Leaves::PartlyWritten);
     }
+    if (onlyChanges)
+        SayCommands(tools, status, changes);
     if (status != ExitDone || !invocation.has("verify"))
         return status;
     const transfer::FileContents file = transfer::ReadWholeFile(QString::fromStdString(path), transfer::SettingsFileSize);
+    if (onlyChanges)
+        return VerifyWrittenBlocks(tools, FileKind::Settings, std::nullopt, file.bytes, changes);
     return VerifyImport(tools, FileKind::Settings, std::nullopt, file.bytes);
 }
 
@@ -158,6 +193,12 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
     try {
+        transfer::ChangesRun changes;
+        if (invocation.has("only-changes"))
+            return SayCommands(tools, Finish(tools, Run(tools, "清空设定", OnlyChanges(changes, [&](const TransferObserver& observer) {
+                                                       return transfer::ClearSettingsChanges(tools.receiver, observer);
+                                                   }))),
+                               changes);
         return Finish(tools, Run(tools, "清空设定", [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
@@ -190,21 +231,35 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
     const std::string& path = invocation.operands.front();
+    const bool onlyChanges = invocation.has("only-changes");
+    transfer::ChangesRun changes;
     int status = ExitDone;
     try {
-        const TransferResult result = Run(tools, "导入到控制器", [&](const TransferObserver& observer) {
-            return transfer::ImportModeData(tools.receiver, mode.mode, QString::fromStdString(path), tools.last,
-                                            observer);
-        });
+        const TransferResult result = Run(
+            tools, "导入到控制器",
+            onlyChanges ? OnlyChanges(changes,
+                                      [&](const TransferObserver& observer) {
+                                          return transfer::ImportModeDataChanges(
+                                              tools.receiver, mode.mode, QString::fromStdString(path), observer);
+                                      })
+                        : [&](const TransferObserver& observer) {
+                              return transfer::ImportModeData(tools.receiver, mode.mode, QString::fromStdString(path),
+                                                              tools.last, observer);
+                          });
         status = Finish(tools, result, LengthHint(path, mode.mode));
     } catch (const Stopped&) {
         return Stop(tools, Leaves::PartlyWritten);
     }
+    if (onlyChanges)
+        SayCommands(tools, status, changes);
     if (status != ExitDone || !invocation.has("verify"))
         return status;
     const transfer::FileContents file =
         transfer::ReadWholeFile(QString::fromStdString(path), transfer::AllModesLongest + 1);
-    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, file.bytes);
+    const FileKind kind = mode.mode ? FileKind::OneMode : FileKind::AllModes;
+    if (onlyChanges)
+        return VerifyWrittenBlocks(tools, kind, mode.mode, file.bytes, changes);
+    return VerifyImport(tools, kind, mode.mode, file.bytes);
 }
 
 int RunClearData(const Invocation& invocation, Tools& tools)
@@ -215,6 +270,13 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
     try {
+        transfer::ChangesRun changes;
+        if (invocation.has("only-changes"))
+            return SayCommands(tools, Finish(tools, Run(tools, "清空控制器", OnlyChanges(changes, [&](const TransferObserver& observer) {
+                                                       return transfer::ClearModeDataChanges(tools.receiver, mode.mode,
+                                                                                             observer);
+                                                   }))),
+                               changes);
         return Finish(tools, Run(tools, "清空控制器", [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));

@@ -33,6 +33,8 @@ const std::map<std::string_view, CommandRun> Runs = {
     {"assign", RunAssign},
     {"mode-switch", RunModeSwitch},
     {"functions", RunFunctions},
+    {"diff", RunDiff},
+    {"apply", RunApply},
 };
 
 int Show(const std::string& text)

@@ -7,11 +7,20 @@
 #include "commands.h"
 #include "file_layout.h"
 #include "transfer/mode_data.h"
+#include "transfer/only_changes.h"
 
 namespace starbridge::cli {
 
 // `written` is the file that was just imported. The status: done when the receiver holds every
 // byte of it, receiver failed when some address differs.
 int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written);
+
+// The same after an import of the changes only: only the blocks `run` wrote are read again.
+int VerifyWrittenBlocks(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                        const transfer::ChangesRun& run);
+
+// Every address where `back`, the receiver read back in the file's order, differs from `written`.
+int CompareWithFile(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                    const QByteArray& back);
 
 }  // namespace starbridge::cli

@@ -170,6 +170,16 @@ bool FileLengthFits(ModeChoice mode, qint64 length)
     return length >= AllModesShortest && length <= AllModesLongest;
 }
 
+ImportFile ReadModeDataImport(ModeChoice mode, const QString& path)
+{
+    FileContents file = ReadWholeFile(path, AllModesLongest + 1);
+    if (file.problem)
+        return {{}, TransferResult{Outcome::FileFailed, *file.problem}};
+    if (!FileLengthFits(mode, file.bytes.size()))
+        return {{}, TransferResult{Outcome::WrongLength, text::ModeDataFileMismatch}};
+    return {file.bytes, std::nullopt};
+}
+
 TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
@@ -189,11 +199,9 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const QString&
 TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const QString& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, AllModesLongest + 1);
-    if (file.problem)
-        return {Outcome::FileFailed, *file.problem};
-    if (!FileLengthFits(mode, file.bytes.size()))
-        return {Outcome::WrongLength, text::ModeDataFileMismatch};
+    const ImportFile file = ReadModeDataImport(mode, path);
+    if (file.refusal)
+        return *file.refusal;
     BulkRun run(port, last, observer);
     run.Start();
     run.Send(ModeDataImportWrites(mode, file.bytes));

@@ -44,6 +44,9 @@ TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const QString&
 TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,
                              const TransferObserver& observer);
 
+// The file ImportModeData writes, read and checked as it reads and checks it.
+ImportFile ReadModeDataImport(ModeChoice mode, const QString& path);
+
 // The writes of those two, in the order they are sent; `bytes` is a file whose length fits.
 std::vector<PlannedWrite> ModeDataImportWrites(ModeChoice mode, const QByteArray& bytes);
 std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode);

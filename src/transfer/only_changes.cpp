@@ -1,8 +1,10 @@
 #include "only_changes.h"
 
 #include <algorithm>
-#include <bitset>
 #include <iterator>
+
+#include "settings_file.h"
+#include "texts.h"
 
 namespace starbridge::transfer {
 
@@ -33,12 +35,17 @@ std::vector<AreaBlock> BlocksOf(int first, int end)
 
 std::vector<AreaBlock> BlocksCovering(const std::vector<PlannedWrite>& writes)
 {
-    std::bitset<memory::Size> stored;
+    AddressSet stored;
     for (const PlannedWrite& write : writes) {
         stored.set(static_cast<std::size_t>(write.address));
         if (write.storesSecond() && write.address + 1 < memory::Size)
             stored.set(static_cast<std::size_t>(write.address + 1));
     }
+    return BlocksCovering(stored);
+}
+
+std::vector<AreaBlock> BlocksCovering(const AddressSet& stored)
+{
     std::vector<AreaBlock> blocks;
     for (int a = 0; a < memory::Size;) {
         if (!stored.test(static_cast<std::size_t>(a))) {
@@ -122,6 +129,47 @@ MemoryImage ReadBackWritten(CommandPort& port, Sending sending, const ChangesRun
         strip.Show(Percent(done, static_cast<int>(written.size())), true);
     });
     return held;
+}
+
+namespace {
+
+ChangesTransfer Run(CommandPort& port, Sending sending, Strip strip, const std::vector<PlannedWrite>& writes,
+                    const TransferObserver& observer, const QString& closing)
+{
+    if (observer.ready)
+        observer.ready();
+    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress)};
+}
+
+}  // namespace
+
+ChangesTransfer ImportSettingsChanges(CommandPort& port, const QString& path, const TransferObserver& observer)
+{
+    const ImportFile file = ReadSettingsImport(path);
+    if (file.refusal)
+        return {*file.refusal, {}};
+    return Run(port, Sending::WithDiscovery, Strip::A, SettingsImportWrites(file.bytes), observer,
+               text::SettingsImported);
+}
+
+ChangesTransfer ClearSettingsChanges(CommandPort& port, const TransferObserver& observer)
+{
+    return Run(port, Sending::WithDiscovery, Strip::A, SettingsClearWrites(), observer, text::SettingsCleared);
+}
+
+ChangesTransfer ImportModeDataChanges(CommandPort& port, ModeChoice mode, const QString& path,
+                                      const TransferObserver& observer)
+{
+    const ImportFile file = ReadModeDataImport(mode, path);
+    if (file.refusal)
+        return {*file.refusal, {}};
+    return Run(port, Sending::Exchange, Strip::B, ModeDataImportWrites(mode, file.bytes), observer,
+               text::ModeDataImported);
+}
+
+ChangesTransfer ClearModeDataChanges(CommandPort& port, ModeChoice mode, const TransferObserver& observer)
+{
+    return Run(port, Sending::Exchange, Strip::B, ModeDataClearWrites(mode), observer, text::ModeDataCleared);
 }
 
 }  // namespace starbridge::transfer

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <vector>
 
+#include "mode_data.h"
 #include "planned_write.h"
 #include "progress.h"
 #include "protocol/memory_map.h"
+#include "transfer_result.h"
 
 namespace starbridge::transfer {
 
@@ -24,7 +27,11 @@ struct AreaBlock {
 
 // The reads that cover addresses first..end-1, seven bytes each, in address order.
 std::vector<AreaBlock> BlocksOf(int first, int end);
-// The reads that cover every address `writes` store: each run of such addresses in blocks of seven.
+using AddressSet = std::bitset<memory::Size>;
+
+// The reads that cover every address of the set: each run of such addresses in blocks of seven.
+std::vector<AreaBlock> BlocksCovering(const AddressSet& addresses);
+// Those that cover every address `writes` store.
 std::vector<AreaBlock> BlocksCovering(const std::vector<PlannedWrite>& writes);
 
 // Sends the reads in order and keeps what they give in `image`; `done` hears after each read.
@@ -49,5 +56,16 @@ ChangesRun SendChanges(CommandPort& port, Sending sending, Strip strip, const st
 // What the receiver holds after `run`: the written blocks read again, the others as read before.
 MemoryImage ReadBackWritten(CommandPort& port, Sending sending, const ChangesRun& run, Strip strip,
                             const ProgressCallback& progress);
+
+// The four transfers that take it: the same files, refusals and closing texts as the full ones.
+struct ChangesTransfer {
+    TransferResult result;
+    ChangesRun run;
+};
+ChangesTransfer ImportSettingsChanges(CommandPort& port, const QString& path, const TransferObserver& observer);
+ChangesTransfer ClearSettingsChanges(CommandPort& port, const TransferObserver& observer);
+ChangesTransfer ImportModeDataChanges(CommandPort& port, ModeChoice mode, const QString& path,
+                                      const TransferObserver& observer);
+ChangesTransfer ClearModeDataChanges(CommandPort& port, ModeChoice mode, const TransferObserver& observer);
 
 }  // namespace starbridge::transfer

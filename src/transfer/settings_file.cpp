@@ -50,6 +50,16 @@ std::vector<PlannedWrite> SettingsClearWrites()
     return writes;
 }
 
+ImportFile ReadSettingsImport(const QString& path)
+{
+    FileContents file = ReadWholeFile(path, SettingsFileSize + 1);
+    if (file.problem)
+        return {{}, TransferResult{Outcome::FileFailed, *file.problem}};
+    if (file.bytes.size() != SettingsFileSize)
+        return {{}, TransferResult{Outcome::WrongLength, text::SettingsFileMismatch}};
+    return {file.bytes, std::nullopt};
+}
+
 TransferResult ExportSettings(CommandPort& port, const QString& path, const TransferObserver& observer)
 {
     ExportFile file(path);
@@ -82,11 +92,9 @@ TransferResult ExportSettings(CommandPort& port, const QString& path, const Tran
 TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    FileContents file = ReadWholeFile(path, SettingsFileSize + 1);
-    if (file.problem)
-        return {Outcome::FileFailed, *file.problem};
-    if (file.bytes.size() != SettingsFileSize)
-        return {Outcome::WrongLength, text::SettingsFileMismatch};
+    const ImportFile file = ReadSettingsImport(path);
+    if (file.refusal)
+        return *file.refusal;
     Ready(observer);
     StripProgress strip(Strip::A, observer.progress);
     strip.Clear(true);

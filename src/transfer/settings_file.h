@@ -26,6 +26,9 @@ TransferResult ImportSettings(CommandPort& port, const QString& path, LastPercen
 // Writes 255 into both halves of every slot's code.
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);
 
+// The file ImportSettings writes, read and checked as it reads and checks it.
+ImportFile ReadSettingsImport(const QString& path);
+
 // The writes of those two, in the order they are sent; `bytes` is a whole 128-byte file.
 std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes);
 std::vector<PlannedWrite> SettingsClearWrites();
