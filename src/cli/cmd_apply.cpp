@@ -76,10 +76,15 @@ Plan MakePlan(const MemoryImage& current, const WantedConfiguration& wanted)
         Put(plan.target, memory::PowerKeyCode, wanted.powerKey->customer);
         Put(plan.target, memory::PowerKeyCode + 1, wanted.powerKey->data);
     }
-    std::vector<std::string> expected;
+    std::vector<std::optional<std::string>> expected;  // empty: refused already
     for (const WantedText& text : wanted.functions) {
         if (Describe(current, text.key, text.mode) == text.text) {
             expected.push_back(text.text);
+            continue;
+        }
+        if (text.unlessShown) {
+            plan.conflicts.push_back(*text.unlessShown);
+            expected.push_back(std::nullopt);
             continue;
         }
         Store(plan.target, text.key, text.mode, text.function);
@@ -92,7 +97,7 @@ Plan MakePlan(const MemoryImage& current, const WantedConfiguration& wanted)
     for (std::size_t i = 0; i < wanted.functions.size(); ++i) {
         const WantedText& text = wanted.functions[i];
         const std::string shown = Describe(plan.target, text.key, text.mode);
-        if (shown != expected[i])
+        if (expected[i] && shown != *expected[i])
             plan.conflicts.push_back("键" + std::to_string(text.key + 1) + " 模式" + std::to_string(text.mode + 1) +
                                      "：写的是“" + text.text + "”，但应用后接收器显示的会是“" + shown +
                                      "”（模式1中的模式切换使按键在每个模式中都是模式切换键）");

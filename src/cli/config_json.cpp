@@ -17,9 +17,39 @@ namespace {
 
 // Suggestions for a text that names nothing: enough to find the one meant.
 constexpr std::size_t MostSuggestions = 5;
-constexpr Byte TargetNotSet = 0xFF;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
+
+struct ParseErrorText {
+    QJsonParseError::ParseError error;
+    std::string_view text;
+};
+
+// What the parser found wrong, in words; anything else is "格式错误".
+constexpr ParseErrorText ParseErrorTexts[] = {
+    {QJsonParseError::UnterminatedObject, "对象没有以 } 结束"},
+    {QJsonParseError::MissingNameSeparator, "字段名后缺少冒号"},
+    {QJsonParseError::UnterminatedArray, "数组没有以 ] 结束"},
+    {QJsonParseError::MissingValueSeparator, "两个值之间缺少逗号"},
+    {QJsonParseError::IllegalValue, "有无法识别的值"},
+    {QJsonParseError::TerminationByNumber, "文件在数字中间结束"},
+    {QJsonParseError::IllegalNumber, "数字写错了"},
+    {QJsonParseError::IllegalEscapeSequence, "字符串中有错误的转义"},
+    {QJsonParseError::IllegalUTF8String, "字符串不是 UTF-8 编码"},
+    {QJsonParseError::UnterminatedString, "字符串缺少结束的引号"},
+    {QJsonParseError::MissingObject, "缺少对象"},
+    {QJsonParseError::DeepNesting, "嵌套太深"},
+    {QJsonParseError::DocumentTooLarge, "文件太大"},
+    {QJsonParseError::GarbageAtEnd, "结尾之后还有多余的内容"},
+};
+
+std::string ParseErrorWords(QJsonParseError::ParseError error)
+{
+    for (const ParseErrorText& row : ParseErrorTexts)
+        if (row.error == error)
+            return std::string(row.text);
+    return "格式错误";
+}
 
 std::string KeyPlace(int key) { return "键" + std::to_string(key); }
 std::string ModePlace(int key, int mode) { return KeyPlace(key) + " 模式" + std::to_string(mode); }
@@ -141,19 +171,22 @@ private:
         }
         const std::string text = Utf8(entry["function"].toString());
         const ModeIndex m = *mode - 1;
-        if (const std::optional<WantedFunction> function = Parse(place, m, text))
-            read.wanted.functions.push_back({key - 1, m, text, *function});
+        std::optional<std::string> unlessShown;
+        if (const std::optional<WantedFunction> function = Parse(place, m, text, unlessShown))
+            read.wanted.functions.push_back({key - 1, m, text, *function, unlessShown});
     }
 
-    std::optional<WantedFunction> Parse(const std::string& place, ModeIndex m, const std::string& text)
+    std::optional<WantedFunction> Parse(const std::string& place, ModeIndex m, const std::string& text,
+                                        std::optional<std::string>& unlessShown)
     {
         using functions::FunctionTextProblem;
         if (text == functions::words::Undefined)
             return NoFunction{};
         if (text.starts_with(functions::words::ModeSwitchFrom)) {
-            // Every text a mode switch shows in this mode, the target not set among them.
-            for (int target = 0; target <= ModeCount; ++target) {
-                const Byte stored = target == ModeCount ? TargetNotSet : static_cast<Byte>(target);
+            // Every text a mode switch shows in this mode, targets outside the eight modes among
+            // them, since show prints whatever the slot holds.
+            for (int target = 0; target < 256; ++target) {
+                const auto stored = static_cast<Byte>(target);
                 if (text == functions::DescribeEntry(m, {{functions::ModeSwitchKind, 0}, {}, stored}))
                     return ModeSwitchTo{stored};
             }
@@ -181,9 +214,8 @@ private:
         }
         if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function);
             command && !actions::RunCommandLengthFits(command->text)) {
-            read.errors.push_back(place + "：字符串长度超限！运行命令应为 1 至 13 个字符，这里是 " +
-                                  std::to_string(command->text.size()) + " 个");
-            return std::nullopt;
+            unlessShown = place + "：字符串长度超限！运行命令应为 1 至 13 个字符，这里是 " +
+                          std::to_string(command->text.size()) + " 个";
         }
         return std::visit([](const auto& function) { return WantedFunction{function}; }, parsed.function);
     }
@@ -201,8 +233,7 @@ ConfigurationRead ReadConfigurationJson(const QByteArray& json)
     if (error.error != QJsonParseError::NoError) {
         // The line is what an editor shows; the parser counts bytes.
         const int line = static_cast<int>(json.left(error.offset).count('\n')) + 1;
-        reader.read.unreadable = "不是有效的 JSON：第 " + std::to_string(line) + " 行附近，" +
-                                 Utf8(error.errorString()) + "。";
+        reader.read.unreadable = "不是有效的 JSON：第 " + std::to_string(line) + " 行附近" + ParseErrorWords(error.error) + "。";
         return reader.read;
     }
     if (!document.isObject()) {

@@ -28,6 +28,10 @@ struct WantedText {
     ModeIndex mode = 0;
     std::string text;  // as written
     WantedFunction function;
+    // A run command longer than assign allows is what show prints of a slot whose stored length
+    // runs past it: it is kept where the receiver shows it already, and refused with this
+    // problem anywhere else.
+    std::optional<std::string> unlessShown;
 };
 
 struct WantedConfiguration {

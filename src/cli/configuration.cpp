@@ -24,6 +24,9 @@ void AddModeBlocks(AddressSet& set, ModeIndex m)
     Add(set, texts, texts + memory::CommandBlockSize);
 }
 
+// The length byte of a run command is used as stored, up to 255.
+constexpr int LongestStoredLength = 255;
+
 bool IsCodeAddress(int address) { return address < memory::FunctionTable || address >= memory::DataCodeTable; }
 
 }  // namespace
@@ -83,11 +86,14 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
         Add(wanted, memory::CustomerCodeTable, memory::CustomerCodeTable + KeyCount);
         Add(wanted, memory::DataCodeTable, memory::DataCodeTable + KeyCount);
     }
-    // A description also reads the key's mode-1 entry (the mode-switch mark) and its mode-1
-    // run-command slot (the targets).
+    // A description also reads the key's mode-1 entry (the mode-switch mark), its mode-1
+    // run-command slot (the targets), and a run command as long as its stored length says, which
+    // may run past the mode's texts up to the last byte a length can reach.
     for (const ModeIndex m : scope.modes) {
         AddModeBlocks(wanted, m);
         AddModeBlocks(wanted, 0);
+        const int textsEnd = memory::CommandTextArea + memory::CommandBlockSize * (m + 1);
+        Add(wanted, textsEnd, std::min(textsEnd + LongestStoredLength, memory::UnusedAddress));
     }
     if (scope.powerKey)
         Add(wanted, memory::PowerKeyCode, memory::PowerKeyCode + 2);
