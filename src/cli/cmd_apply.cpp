@@ -208,7 +208,13 @@ int RunApply(const Invocation& invocation, Tools& tools)
                                                                         " 处不同没有写入。");
         return ExitDone;
     }
-    const int sent = Send(tools, current, WritesOf(plan.target, scope));
+    int sent = 0;
+    try {
+        sent = Send(tools, current, WritesOf(plan.target, scope));
+    } catch (const Stopped&) {
+        tools.console.Tell("已中断：接收器只写入了一部分改动（再次运行 apply 会写入其余的）。");
+        return ExitInterrupted;
+    }
     tools.console.Tell(sent == 0 ? "接收器已与文件相同，没有写入任何内容。"
                                  : "已应用：" + std::to_string(changes.size()) + " 处不同，发送了 " + std::to_string(sent) +
                                        " 个写入命令。");
