@@ -111,10 +111,10 @@ ModeOption ReadModeOption(const Invocation& invocation)
 
 // --only-changes: the transfer that reads first and writes only what differs; `kept` gets its run.
 std::function<TransferResult(const TransferObserver&)> OnlyChanges(
-    transfer::ChangesRun& kept, std::function<transfer::ChangesTransfer(const TransferObserver&)> transfer)
+    transfer::ChangesRun& kept, std::function<transfer::ChangesTransfer(const TransferObserver&)> changes)
 {
-    return [&kept, transfer = std::move(transfer)](const TransferObserver& observer) {
-        transfer::ChangesTransfer done = transfer(observer);
+    return [&kept, changes = std::move(changes)](const TransferObserver& observer) {
+        transfer::ChangesTransfer done = changes(observer);
         kept = done.run;
         return done.result;
     };
@@ -193,12 +193,13 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
     try {
-        transfer::ChangesRun changes;
-        if (invocation.has("only-changes"))
-            return SayCommands(tools, Finish(tools, Run(tools, "清空设定", OnlyChanges(changes, [&](const TransferObserver& observer) {
-                                                       return transfer::ClearSettingsChanges(tools.receiver, observer);
-                                                   }))),
-                               changes);
+        if (invocation.has("only-changes")) {
+            transfer::ChangesRun changes;
+            const TransferResult result = Run(tools, "清空设定", OnlyChanges(changes, [&](const TransferObserver& observer) {
+                                                  return transfer::ClearSettingsChanges(tools.receiver, observer);
+                                              }));
+            return SayCommands(tools, Finish(tools, result), changes);
+        }
         return Finish(tools, Run(tools, "清空设定", [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
@@ -270,13 +271,13 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
     try {
-        transfer::ChangesRun changes;
-        if (invocation.has("only-changes"))
-            return SayCommands(tools, Finish(tools, Run(tools, "清空控制器", OnlyChanges(changes, [&](const TransferObserver& observer) {
-                                                       return transfer::ClearModeDataChanges(tools.receiver, mode.mode,
-                                                                                             observer);
-                                                   }))),
-                               changes);
+        if (invocation.has("only-changes")) {
+            transfer::ChangesRun changes;
+            const TransferResult result = Run(tools, "清空控制器", OnlyChanges(changes, [&](const TransferObserver& observer) {
+                                                  return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
+                                              }));
+            return SayCommands(tools, Finish(tools, result), changes);
+        }
         return Finish(tools, Run(tools, "清空控制器", [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));
