@@ -10,52 +10,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <ctime>
 #include <optional>
 
 #include "transfer/mode_data.h"
+#include "timed_port.h"
 #include "virtual_receivers.h"
 
 using namespace starbridge;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The link with a stopwatch around every exchange.
-class TimedPort : public CommandPort {
-public:
-    explicit TimedPort(CommandPort& port) : port_(port) {}
-
-    Report& commandReport() override { return port_.commandReport(); }
-    const Report& replyReport() const override { return port_.replyReport(); }
-    void SendCommand() override { Timed([this] { port_.SendCommand(); }); }
-    void Exchange() override { Timed([this] { port_.Exchange(); }); }
-    void ExchangeAwaitingKey() override { Timed([this] { port_.ExchangeAwaitingKey(); }); }
-
-    Clock::duration inExchanges{};
-    long exchanges = 0;
-
-private:
-    template <class F>
-    void Timed(F f)
-    {
-        const Clock::time_point start = Clock::now();
-        f();
-        inExchanges += Clock::now() - start;
-        ++exchanges;
-    }
-    CommandPort& port_;
-};
+using bench::Clock;
+using bench::Seconds;
+using bench::ThreadCpuSeconds;
+using bench::TimedPort;
 
 enum class Direction { Import, Export };
 

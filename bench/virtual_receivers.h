@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,8 +23,9 @@ namespace starbridge::bench {
 
 class VirtualReceivers {
 public:
-    // `decoys` other interfaces listed before the receiver, which answers after `replyDelay`.
-    explicit VirtualReceivers(int decoys, std::chrono::milliseconds replyDelay = {})
+    // `decoys` other interfaces listed before the receiver, which answers after `replyDelay` and
+    // starts with `memory` (8192 bytes; empty: a new receiver).
+    explicit VirtualReceivers(int decoys, std::chrono::milliseconds replyDelay = {}, const std::string& memory = {})
     {
         char name[] = "/tmp/starbridge-bench-XXXXXX";
         if (!::mkdtemp(name) || ::pipe(stop_) != 0)
@@ -31,6 +33,8 @@ public:
         runtime_ = name;
         for (int i = 0; i < decoys; ++i)
             Serve(0x1241, static_cast<std::uint16_t>(0xE100 + i), "a-decoy-" + std::to_string(i), {});
+        if (!memory.empty())
+            std::ofstream(runtime_ + "/z-receiver.bin", std::ios::binary) << memory;
         Serve(0x1241, 0xE000, "z-receiver", replyDelay);
     }
     ~VirtualReceivers()

@@ -1,13 +1,13 @@
 // show: keys as the window shows them, from the receiver or offline from a file.
 #include "actions/key_display.h"
 #include "arguments.h"
+#include "backup_file.h"
 #include "commands.h"
 #include "exit_status.h"
 #include "file_image.h"
 #include "functions/describe.h"
 #include "interrupt.h"
 #include "key_listing.h"
-#include "transfer/file_access.h"
 
 namespace starbridge::cli {
 
@@ -19,16 +19,6 @@ struct ShowRequest {
     std::optional<std::string> file;
     std::vector<KeyIndex> keys;  // all 64 when none was asked
 };
-
-std::string KindName(FileKind kind)
-{
-    switch (kind) {
-    case FileKind::Settings: return "settings";
-    case FileKind::OneMode: return "mode";
-    case FileKind::AllModes: break;
-    }
-    return "all-modes";
-}
 
 std::vector<ModeIndex> AllModes()
 {
@@ -82,32 +72,14 @@ void Print(Console& console, const KeyListing& listing, bool json)
 int ShowFile(const std::string& path, const std::vector<KeyIndex>& keys, const Invocation& invocation,
              Tools& tools)
 {
-    const transfer::FileContents file = transfer::ReadWholeFile(transfer::SystemPath::FromBytes(path),
-                                                                transfer::AllModesLongest + 1, StopIfInterrupted);
-    if (file.problem) {
-        tools.console.Tell(file.problem->toStdString());
-        return ExitFileFailed;
-    }
-    const std::optional<FileKind> kind = KindOfLength(file.bytes.size());
-    if (!kind) {
-        tools.console.Tell("文件“" + path + "”的长度不对：它有 " + std::to_string(file.bytes.size()) +
-                           " 字节，而设定文件是 128 字节，单模式数据文件是 960 字节，所有模式数据文件是 7938 字节"
-                           "（7930 至 7940 字节也可以导入）。");
-        return ExitFileFailed;
-    }
-    ModeIndex mode = 0;
-    if (const std::optional<std::string> text = invocation.value("mode")) {
-        if (*kind != FileKind::OneMode)
-            return BadUsage(tools.console, Command, "--mode 只用于 960 字节的单模式数据文件");
-        const Read<ModeIndex> read = ReadMode(*text);
-        if (!read.value)
-            return BadUsage(tools.console, Command, read.problem);
-        mode = *read.value;
-    }
-    FileImage image(file.bytes, *kind, mode);
-    KeyListing listing = FromFile(image, *kind, mode, keys);
+    const BackupRead read = ReadBackup(tools.console, Command, path, invocation.value("mode"));
+    if (!read.backup)
+        return read.status;
+    const Backup& backup = *read.backup;
+    FileImage image(backup.bytes, backup.kind, backup.mode);
+    KeyListing listing = FromFile(image, backup.kind, backup.mode, keys);
     listing.file = path;
-    listing.fileKind = KindName(*kind);
+    listing.fileKind = KindName(backup.kind);
     Print(tools.console, listing, invocation.has("json"));
     return ExitDone;
 }

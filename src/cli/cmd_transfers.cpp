@@ -9,6 +9,7 @@
 #include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/mode_data.h"
+#include "transfer/only_changes.h"
 #include "transfer/settings_file.h"
 #include "transfer/texts.h"
 #include "verify.h"
@@ -131,6 +132,26 @@ ModeOption ReadModeOption(const Invocation& invocation)
     return {mode.value, mode.problem};
 }
 
+// --only-changes: the transfer that reads first and writes only what differs; `kept` gets its run.
+std::function<TransferResult(const TransferObserver&)> OnlyChanges(
+    transfer::ChangesRun& kept, std::function<transfer::ChangesTransfer(const TransferObserver&)> changes)
+{
+    return [&kept, changes = std::move(changes)](const TransferObserver& observer) {
+        transfer::ChangesTransfer done = changes(observer);
+        kept = done.run;
+        return done.result;
+    };
+}
+
+// After a finished run of the changes only: how many commands it took.
+int SayCommands(Tools& tools, int status, const transfer::ChangesRun& run)
+{
+    if (status == ExitDone)
+        tools.console.Print("读取 " + std::to_string(run.reads) + " 次，写入 " + std::to_string(run.writes) +
+                            " 次：只写入了与接收器不同的内容。");
+    return status;
+}
+
 std::string LengthHint(const std::string& path, transfer::ModeChoice mode)
 {
     const std::string has = "“" + path + "”有 " + SizeOf(path) + " 字节";
@@ -159,23 +180,38 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
     std::optional<QByteArray> file;
+    const bool onlyChanges = invocation.has("only-changes");
+    transfer::ChangesRun changes;
     int status = ExitDone;
     bool sending = false;
     try {
         file = ReadImportFile(tools, path, transfer::SettingsFileSize + 1);
         if (!file)
             return ExitFileFailed;
+        const auto import = onlyChanges ? OnlyChanges(changes,
+                                                      [&](const TransferObserver& observer) {
+                                                          return transfer::ImportSettingsChanges(tools.receiver, *file,
+                                                                                                 observer);
+                                                      })
+                                        : [&](const TransferObserver& observer) {
+                                              return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last,
+                                                                                   observer);
+                                          };
         const TransferResult result = Run(tools, "导入设定", Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
-            return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer);
+            return import(observer);
         });
         const std::string hint = "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。";
         status = Finish(tools, result, hint);
     } catch (const Stopped&) {
         return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
+    if (onlyChanges)
+        SayCommands(tools, status, changes);
     if (status != ExitDone || !invocation.has("verify"))
         return status;
+    if (onlyChanges)
+        return VerifyWrittenBlocks(tools, FileKind::Settings, std::nullopt, *file, changes);
     return VerifyImport(tools, FileKind::Settings, std::nullopt, *file);
 }
 
@@ -184,6 +220,14 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
     try {
+        if (invocation.has("only-changes")) {
+            transfer::ChangesRun changes;
+            const TransferResult result =
+                Run(tools, "清空设定", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                        return transfer::ClearSettingsChanges(tools.receiver, observer);
+                    }));
+            return SayCommands(tools, Finish(tools, result), changes);
+        }
         return Finish(tools, Run(tools, "清空设定", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
@@ -217,23 +261,39 @@ int RunImportData(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command, mode.problem);
     const std::string& path = invocation.operands.front();
     std::optional<QByteArray> file;
+    const bool onlyChanges = invocation.has("only-changes");
+    transfer::ChangesRun changes;
     int status = ExitDone;
     bool sending = false;
     try {
         file = ReadImportFile(tools, path, transfer::AllModesLongest + 1);
         if (!file)
             return ExitFileFailed;
+        const auto import = onlyChanges ? OnlyChanges(changes,
+                                                      [&](const TransferObserver& observer) {
+                                                          return transfer::ImportModeDataChanges(
+                                                              tools.receiver, mode.mode, *file, observer);
+                                                      })
+                                        : [&](const TransferObserver& observer) {
+                                              return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file,
+                                                                                   tools.last, observer);
+                                          };
         const TransferResult result = Run(tools, "导入到控制器", Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
-            return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file, tools.last, observer);
+            return import(observer);
         });
         status = Finish(tools, result, LengthHint(path, mode.mode));
     } catch (const Stopped&) {
         return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
+    if (onlyChanges)
+        SayCommands(tools, status, changes);
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    return VerifyImport(tools, mode.mode ? FileKind::OneMode : FileKind::AllModes, mode.mode, *file);
+    const FileKind kind = mode.mode ? FileKind::OneMode : FileKind::AllModes;
+    if (onlyChanges)
+        return VerifyWrittenBlocks(tools, kind, mode.mode, *file, changes);
+    return VerifyImport(tools, kind, mode.mode, *file);
 }
 
 int RunClearData(const Invocation& invocation, Tools& tools)
@@ -244,6 +304,14 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
     try {
+        if (invocation.has("only-changes")) {
+            transfer::ChangesRun changes;
+            const TransferResult result =
+                Run(tools, "清空控制器", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                        return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
+                    }));
+            return SayCommands(tools, Finish(tools, result), changes);
+        }
         return Finish(tools, Run(tools, "清空控制器", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));

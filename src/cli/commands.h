@@ -32,6 +32,8 @@ int RunLearnPower(const Invocation& invocation, Tools& tools);
 int RunAssign(const Invocation& invocation, Tools& tools);
 int RunModeSwitch(const Invocation& invocation, Tools& tools);
 int RunFunctions(const Invocation& invocation, Tools& tools);
+int RunDiff(const Invocation& invocation, Tools& tools);
+int RunApply(const Invocation& invocation, Tools& tools);
 
 // Says what is wrong with the command line and where its help is; the bad-usage status.
 int BadUsage(Console& console, const std::string& command, const std::string& problem);

@@ -11,6 +11,8 @@ FileImage::FileImage(const QByteArray& bytes, FileKind kind, ModeIndex mode)
     }
 }
 
+FileImage::FileImage(const sim::Memory& memory) { memory_.memory() = memory; }
+
 void FileImage::Answer()
 {
     // Only reads are sent here; a learn command, which waits for a remote, gets an empty reply.

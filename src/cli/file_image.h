@@ -15,6 +15,8 @@ namespace starbridge::cli {
 class FileImage : public CommandPort {
 public:
     FileImage(const QByteArray& bytes, FileKind kind, ModeIndex mode);
+    // A whole memory, as a comparison has put it together.
+    explicit FileImage(const sim::Memory& memory);
 
     Report& commandReport() override { return command_; }
     const Report& replyReport() const override { return reply_; }

@@ -15,12 +15,19 @@ constexpr int TerminalColumns = 80;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+}  // namespace
+
 QJsonObject CodeJson(const actions::LearnedCode& code)
 {
     return {{"learned", code.learned()}, {"customer", code.customer}, {"data", code.data}};
 }
 
-}  // namespace
+QJsonObject SourceJson(const std::string& file, const std::string& fileKind)
+{
+    if (file.empty())
+        return {{"source", "receiver"}};
+    return {{"source", "file"}, {"file", Text(file)}, {"kind", Text(fileKind)}};
+}
 
 void PrintTable(Console& console, const KeyListing& listing)
 {
@@ -62,14 +69,8 @@ void PrintJson(Console& console, const KeyListing& listing)
         }
         keys.append(row);
     }
-    QJsonObject all{{"keys", keys}};
-    if (listing.file.empty()) {
-        all.insert("source", "receiver");
-    } else {
-        all.insert("source", "file");
-        all.insert("file", Text(listing.file));
-        all.insert("kind", Text(listing.fileKind));
-    }
+    QJsonObject all = SourceJson(listing.file, listing.fileKind);
+    all.insert("keys", keys);
     if (listing.powerKey)
         all.insert("powerKey", CodeJson(*listing.powerKey));
     console.Print(QJsonDocument(all).toJson(QJsonDocument::Indented).trimmed().toStdString());

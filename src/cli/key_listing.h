@@ -2,6 +2,7 @@
 // window words them, and the power-on key's code; an aligned table, tab-separated lines, or JSON.
 #pragma once
 
+#include <QJsonObject>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,12 @@ struct KeyListing {
     std::string file;                                // empty: the receiver
     std::string fileKind;                            // "settings", "mode" or "all-modes"
 };
+
+// {"learned": …, "customer": …, "data": …}
+QJsonObject CodeJson(const actions::LearnedCode& code);
+
+// {"source": "receiver"}, or {"source": "file", "file": …, "kind": …}.
+QJsonObject SourceJson(const std::string& file, const std::string& fileKind);
 
 void PrintTable(Console& console, const KeyListing& listing);
 void PrintJson(Console& console, const KeyListing& listing);

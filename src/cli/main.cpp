@@ -32,6 +32,8 @@ const std::map<std::string_view, CommandRun> Runs = {
     {"assign", RunAssign},
     {"mode-switch", RunModeSwitch},
     {"functions", RunFunctions},
+    {"diff", RunDiff},
+    {"apply", RunApply},
 };
 
 int Run(const Invocation& invocation, Console& console)

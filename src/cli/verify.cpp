@@ -43,9 +43,32 @@ int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const Q
         return ExitFileFailed;
     }
 
+    return CompareWithFile(tools, kind, mode, written, back.bytes);
+}
+
+int VerifyWrittenBlocks(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                        const transfer::ChangesRun& run)
+{
+    transfer::MemoryImage held;
+    {
+        Console::ProgressBar bar(tools.console, "校验");
+        const auto sending = kind == FileKind::Settings ? transfer::Sending::WithDiscovery : transfer::Sending::Exchange;
+        held = transfer::ReadBackWritten(tools.receiver, sending, run, transfer::Strip::B,
+                                         [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); });
+    }
+    // The blocks not read again were read just before the writes and held the file's bytes.
+    QByteArray back(BytesWritten(kind, written.size()), 0);
+    for (int offset = 0; offset < back.size(); ++offset)
+        back[offset] = static_cast<char>(held[static_cast<std::size_t>(AddressOfOffset(kind, mode.value_or(0), offset))]);
+    return CompareWithFile(tools, kind, mode, written, back);
+}
+
+int CompareWithFile(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                    const QByteArray& back)
+{
     // A check passes only when it saw every byte that was written.
     const int writtenCount = BytesWritten(kind, written.size());
-    const int compared = std::min(writtenCount, static_cast<int>(back.bytes.size()));
+    const int compared = std::min(writtenCount, static_cast<int>(back.size()));
     if (compared < writtenCount) {
         tools.console.Tell("校验失败：写入了 " + std::to_string(writtenCount) + " 个字节，只读回了 " +
                            std::to_string(compared) + " 个，其余的无法比较。");
@@ -54,7 +77,7 @@ int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const Q
     int differing = 0;
     for (int offset = 0; offset < compared; ++offset) {
         const auto expected = static_cast<Byte>(written[offset]);
-        const auto held = static_cast<Byte>(back.bytes[offset]);
+        const auto held = static_cast<Byte>(back[offset]);
         if (expected == held)
             continue;
         ++differing;

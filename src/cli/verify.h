@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "file_layout.h"
 #include "transfer/mode_data.h"
+#include "transfer/only_changes.h"
 
 namespace starbridge::cli {
 
@@ -14,5 +15,13 @@ namespace starbridge::cli {
 // every byte of them, receiver failed when some address differs or fewer bytes came back than
 // were written.
 int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written);
+
+// The same after an import of the changes only: only the blocks `run` wrote are read again.
+int VerifyWrittenBlocks(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                        const transfer::ChangesRun& run);
+
+// Every address where `back`, the receiver read back in the file's order, differs from `written`.
+int CompareWithFile(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+                    const QByteArray& back);
 
 }  // namespace starbridge::cli

@@ -224,16 +224,11 @@ std::string DescribeEntry(ModeIndex m, const StoredFunction& stored)
     return std::string(Undefined);
 }
 
-bool IsModeSwitchKey(CommandPort& port, KeyIndex k)
-{
-    return SendRequest(port, request::ReadModeSwitchMark, k)[1] == memory::ModeSwitchMark;
-}
-
 StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m)
 {
     StoredFunction stored;
     // The entry of mode m of a mode-switch key is not read.
-    if (IsModeSwitchKey(port, k)) {
+    if (SendRequest(port, request::ReadModeSwitchMark, k)[1] == memory::ModeSwitchMark) {
         stored.entry = {ModeSwitchKind, 0};
     } else {
         const Report& reply = SendRequest(port, request::ReadFunctionEntry, k, m);

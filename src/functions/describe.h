@@ -14,16 +14,15 @@ struct StoredFunction {
     FunctionEntry entry{};            // for a key marked as a mode switch, that mark
     std::vector<Byte> commandText{};  // a run command's stored characters, as many as were read
     Byte modeTarget = 0;              // a mode switch's target mode in this mode
+
+    // Equal when every byte the description reads is equal.
+    friend bool operator==(const StoredFunction&, const StoredFunction&) = default;
 };
 
 // Every stored value gives a text; what no table covers gives "未定义".
 std::string DescribeEntry(ModeIndex m, const StoredFunction& stored);
 
-// Whether key k is a mode-switch key: the mark in its mode-0 entry makes it one in every mode,
-// whatever the other modes' entries hold.
-bool IsModeSwitchKey(CommandPort& port, KeyIndex k);
-
-// Reads what key k holds for mode m from the receiver, one request at a time.
+// Reads what key k's description in mode m rests on, one request at a time, and nothing else.
 StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m);
 
 // Reads key k's function in mode m from the receiver, one request at a time, and describes it.

@@ -1,6 +1,7 @@
 #include "mode_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "file_access.h"
 #include "protocol/requests.h"
@@ -51,16 +52,7 @@ public:
         port_.Exchange();
         return &port_.replyReport()[1];
     }
-    void WritePair(int address, Byte first, Byte second)
-    {
-        request::WriteBlock(port_.commandReport(), address, first, second);
-        port_.Exchange();
-    }
-    void WriteLoneByte(int address, Byte value)
-    {
-        request::WriteMemory(port_.commandReport(), address, value, 0, request::FirstByteOnly);
-        port_.Exchange();
-    }
+    void Send(const std::vector<PlannedWrite>& writes) { SendAll(port_, Sending::Exchange, writes, strip_, last_); }
 
     void Step(int percentage) { strip_.ShowBulk(percentage, last_); }
     void Repaint() { strip_.Repaint(); }
@@ -102,70 +94,95 @@ FileProblem ExportAllModes(BulkRun& run, ExportFile& file)
     return std::nullopt;
 }
 
-void ImportOneMode(BulkRun& run, const QByteArray& bytes, ModeIndex m)
+PlannedWrite PairAt(int address, Byte first, Byte second, int percentage)
 {
-    const auto at = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
-    for (int a = FunctionBlock(m); a < FunctionBlock(m) + FunctionBlockSize; a += PairWrite) {
-        const int offset = a - FunctionBlock(m);
-        run.WritePair(a, at(offset), at(offset + 1));
-        run.Step(OfModeFile(offset + PairWrite));
-    }
-    run.Repaint();
+    return {address, first, second, request::BothBytes, false, PlannedWrite::Step::Bulk, percentage, false};
+}
+
+// One mode: its function table, then its run-command area, the strip repainted between them.
+// `pair` gives the two bytes written at an address, the percents the step after the write there.
+template <class Pair, class TablePercent, class TextPercent>
+void OneModeWrites(std::vector<PlannedWrite>& writes, ModeIndex m, Pair pair, TablePercent tablePercent,
+                   TextPercent textPercent)
+{
+    for (int a = FunctionBlock(m); a < FunctionBlock(m) + FunctionBlockSize; a += PairWrite)
+        writes.push_back(PairAt(a, pair(a).first, pair(a).second, tablePercent(a)));
+    bool first = true;
     for (int a = CommandBlock(m); a < CommandBlock(m) + CommandBlockSize; a += PairWrite) {
-        const int offset = FunctionBlockSize + a - CommandBlock(m);
-        run.WritePair(a, at(offset), at(offset + 1));
-        run.Step(OfModeFile(offset + PairWrite));
-    }
-}
-
-void ImportAllModes(BulkRun& run, const QByteArray& bytes)
-{
-    // Addresses 8000 and 8001 are never written back; a short file stops where it ends.
-    const int length = std::min<int>(static_cast<int>(bytes.size()), AllModesWrittenBack);
-    const auto at = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
-    int offset = 0;
-    for (; offset + PairWrite <= length; offset += PairWrite) {
-        const int a = memory::FunctionTable + offset;
-        run.WritePair(a, at(offset), at(offset + 1));
-        run.Step(OfMemory(a + PairWrite));
-    }
-    if (offset < length) {
-        const int a = memory::FunctionTable + offset;
-        run.WriteLoneByte(a, at(offset));
-        run.Step(OfMemory(a + PairWrite));
-    }
-}
-
-void ClearOneMode(BulkRun& run, ModeIndex m)
-{
-    // The function table's phase shows the whole memory's percentage, so only the first cells
-    // light up before the run-command area starts again from 0.
-    for (int a = FunctionBlock(m); a < FunctionBlock(m) + FunctionBlockSize; a += PairWrite) {
-        run.WritePair(a, 0x00, 0x00);
-        run.Step(OfMemory(a + PairWrite));
-    }
-    run.Repaint();
-    for (int a = CommandBlock(m); a < CommandBlock(m) + CommandBlockSize; a += PairWrite) {
-        run.WritePair(a, 0x00, 0x00);
-        run.Step(OfCommandBlock(a + PairWrite - CommandBlock(m)));
-    }
-}
-
-void ClearAllModes(BulkRun& run)
-{
-    for (int a = memory::FunctionTable; a < memory::UnusedAddress; a += PairWrite) {
-        run.WritePair(a, 0xFF, 0xFF);
-        run.Step(OfMemory(a + PairWrite));
+        writes.push_back(PairAt(a, pair(a).first, pair(a).second, textPercent(a)));
+        writes.back().repaintBefore = std::exchange(first, false);
     }
 }
 
 }  // namespace
+
+std::vector<PlannedWrite> ModeDataImportWrites(ModeChoice mode, const QByteArray& bytes)
+{
+    std::vector<PlannedWrite> writes;
+    const auto at = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
+    if (mode) {
+        const ModeIndex m = *mode;
+        // Offsets in the file: the function table, then the run-command area.
+        const auto offsetOf = [m](int a) {
+            return a < memory::CommandTextArea ? a - FunctionBlock(m) : FunctionBlockSize + a - CommandBlock(m);
+        };
+        const auto pair = [&](int a) { return std::pair{at(offsetOf(a)), at(offsetOf(a) + 1)}; };
+        const auto percent = [&](int a) { return OfModeFile(offsetOf(a) + PairWrite); };
+        OneModeWrites(writes, m, pair, percent, percent);
+        return writes;
+    }
+    // Addresses 8000 and 8001 are never written back; a short file stops where it ends.
+    const int length = std::min<int>(static_cast<int>(bytes.size()), AllModesWrittenBack);
+    int offset = 0;
+    for (; offset + PairWrite <= length; offset += PairWrite) {
+        const int a = memory::FunctionTable + offset;
+        writes.push_back(PairAt(a, at(offset), at(offset + 1), OfMemory(a + PairWrite)));
+    }
+    if (offset < length) {
+        const int a = memory::FunctionTable + offset;
+        writes.push_back(PairAt(a, at(offset), 0, OfMemory(a + PairWrite)));
+        writes.back().width = request::FirstByteOnly;
+    }
+    return writes;
+}
+
+std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode)
+{
+    std::vector<PlannedWrite> writes;
+    if (mode) {
+        // The function table's phase shows the whole memory's percentage, so only the first cells
+        // light up before the run-command area starts again from 0.
+        const auto zeros = [](int) { return std::pair<Byte, Byte>{0x00, 0x00}; };
+        OneModeWrites(
+            writes, *mode, zeros, [](int a) { return OfMemory(a + PairWrite); },
+            [m = *mode](int a) { return OfCommandBlock(a + PairWrite - CommandBlock(m)); });
+        return writes;
+    }
+    for (int a = memory::FunctionTable; a < memory::UnusedAddress; a += PairWrite)
+        writes.push_back(PairAt(a, 0xFF, 0xFF, OfMemory(a + PairWrite)));
+    return writes;
+}
 
 bool FileLengthFits(ModeChoice mode, qint64 length)
 {
     if (mode)
         return length == ModeFileSize;
     return length >= AllModesShortest && length <= AllModesLongest;
+}
+
+ImportFile CheckModeDataImport(ModeChoice mode, const QByteArray& bytes)
+{
+    if (!FileLengthFits(mode, bytes.size()))
+        return {{}, TransferResult{Outcome::WrongLength, text::ModeDataFileMismatch}};
+    return {bytes, std::nullopt};
+}
+
+ImportFile ReadModeDataImport(ModeChoice mode, const SystemPath& path, const std::function<void()>& waiting)
+{
+    FileContents file = ReadWholeFile(path, AllModesLongest + 1, waiting);
+    if (file.problem)
+        return {{}, TransferResult{Outcome::FileFailed, *file.problem}};
+    return CheckModeDataImport(mode, file.bytes);
 }
 
 TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
@@ -187,23 +204,21 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPa
 TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    const FileContents file = ReadWholeFile(path, AllModesLongest + 1, observer.waiting);
-    if (file.problem)
-        return {Outcome::FileFailed, *file.problem};
+    const ImportFile file = ReadModeDataImport(mode, path, observer.waiting);
+    if (file.refusal)
+        return *file.refusal;
     return ImportModeDataBytes(port, mode, file.bytes, last, observer);
 }
 
-TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QByteArray& file, LastPercentage& last,
+TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QByteArray& bytes, LastPercentage& last,
                                    const TransferObserver& observer)
 {
-    if (!FileLengthFits(mode, file.size()))
-        return {Outcome::WrongLength, text::ModeDataFileMismatch};
+    const ImportFile file = CheckModeDataImport(mode, bytes);
+    if (file.refusal)
+        return *file.refusal;
     BulkRun run(port, last, observer);
     run.Start();
-    if (mode)
-        ImportOneMode(run, file, *mode);
-    else
-        ImportAllModes(run, file);
+    run.Send(ModeDataImportWrites(mode, file.bytes));
     return {Outcome::Done, text::ModeDataImported};
 }
 
@@ -212,10 +227,7 @@ TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage&
 {
     BulkRun run(port, last, observer);
     run.Start();
-    if (mode)
-        ClearOneMode(run, *mode);
-    else
-        ClearAllModes(run);
+    run.Send(ModeDataClearWrites(mode));
     return {Outcome::Done, text::ModeDataCleared};
 }
 

@@ -5,9 +5,12 @@
 // of them takes part in the bulk painting rule. Progress shows on strip B.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "planned_write.h"
 #include "progress.h"
 #include "protocol/command_port.h"
 #include "protocol/memory_map.h"
@@ -44,5 +47,14 @@ TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QBy
 // One mode is cleared to 0x00, all modes to 0xFF.
 TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,
                              const TransferObserver& observer);
+
+// The file ImportModeData writes, read and checked as it reads and checks it.
+ImportFile ReadModeDataImport(ModeChoice mode, const SystemPath& path, const std::function<void()>& waiting = {});
+// A file's bytes already read, checked as ImportModeData checks them.
+ImportFile CheckModeDataImport(ModeChoice mode, const QByteArray& bytes);
+
+// The writes of those two, in the order they are sent; `bytes` is a file whose length fits.
+std::vector<PlannedWrite> ModeDataImportWrites(ModeChoice mode, const QByteArray& bytes);
+std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode);
 
 }  // namespace starbridge::transfer

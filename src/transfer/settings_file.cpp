@@ -23,6 +23,48 @@ void Ready(const TransferObserver& observer)
 
 }  // namespace
 
+std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes)
+{
+    std::vector<PlannedWrite> writes;
+    const auto byteAt = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
+    // The customer-code half takes part in the bulk painting rule, the data-code half paints
+    // every third step.
+    for (KeyIndex k = 0; k < KeyCount; ++k)
+        writes.push_back({memory::CustomerCodeAddress(k), byteAt(k), 0, request::FirstByteOnlyImport, false,
+                          PlannedWrite::Step::Bulk, SettingsPercent(k + 1), false});
+    for (KeyIndex k = 0; k < KeyCount; ++k)
+        writes.push_back({memory::DataCodeAddress(k), byteAt(KeyCount + k), 0, request::FirstByteOnlyImport, false,
+                          PlannedWrite::Step::Plain, SettingsPercent(KeyCount + k + 1), EveryThird(k + 1)});
+    return writes;
+}
+
+std::vector<PlannedWrite> SettingsClearWrites()
+{
+    std::vector<PlannedWrite> writes;
+    for (KeyIndex k = 0; k < KeyCount; ++k) {
+        writes.push_back({memory::CustomerCodeAddress(k), memory::NoCode, 0, request::FirstByteOnly});
+        // Counted from 0, so the run ends at 98 percent, which still lights every cell.
+        writes.push_back({memory::DataCodeAddress(k), memory::NoCode, 0, request::FirstByteOnly, false,
+                          PlannedWrite::Step::Plain, RoundHalfEven(k * 100L, KeyCount), EveryThird(k)});
+    }
+    return writes;
+}
+
+ImportFile CheckSettingsImport(const QByteArray& bytes)
+{
+    if (bytes.size() != SettingsFileSize)
+        return {{}, TransferResult{Outcome::WrongLength, text::SettingsFileMismatch}};
+    return {bytes, std::nullopt};
+}
+
+ImportFile ReadSettingsImport(const SystemPath& path, const std::function<void()>& waiting)
+{
+    FileContents file = ReadWholeFile(path, SettingsFileSize + 1, waiting);
+    if (file.problem)
+        return {{}, TransferResult{Outcome::FileFailed, *file.problem}};
+    return CheckSettingsImport(file.bytes);
+}
+
 TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const TransferObserver& observer)
 {
     ExportFile file(path);
@@ -55,33 +97,23 @@ TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const T
 TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer)
 {
-    const FileContents file = ReadWholeFile(path, SettingsFileSize + 1, observer.waiting);
-    if (file.problem)
-        return {Outcome::FileFailed, *file.problem};
+    const ImportFile file = ReadSettingsImport(path, observer.waiting);
+    if (file.refusal)
+        return *file.refusal;
     return ImportSettingsBytes(port, file.bytes, last, observer);
 }
 
-TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& file, LastPercentage& last,
+TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& bytes, LastPercentage& last,
                                    const TransferObserver& observer)
 {
-    if (file.size() != SettingsFileSize)
-        return {Outcome::WrongLength, text::SettingsFileMismatch};
+    const ImportFile file = CheckSettingsImport(bytes);
+    if (file.refusal)
+        return *file.refusal;
     Ready(observer);
     StripProgress strip(Strip::A, observer.progress);
     strip.Clear(true);
 
-    Report& command = port.commandReport();
-    const auto byteAt = [&file](int offset) { return static_cast<Byte>(file[offset]); };
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        request::WriteCustomerCode(command, k, byteAt(k), request::FirstByteOnlyImport);
-        port.SendCommand();
-        strip.ShowBulk(SettingsPercent(k + 1), last);
-    }
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        request::WriteDataCode(command, k, byteAt(KeyCount + k), request::FirstByteOnlyImport);
-        port.SendCommand();
-        strip.Show(SettingsPercent(KeyCount + k + 1), EveryThird(k + 1));
-    }
+    SendAll(port, Sending::WithDiscovery, SettingsImportWrites(file.bytes), strip, last);
     return {Outcome::Done, text::SettingsImported};
 }
 
@@ -91,15 +123,8 @@ TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer
     StripProgress strip(Strip::A, observer.progress);
     strip.Clear(false);
 
-    Report& command = port.commandReport();
-    for (KeyIndex k = 0; k < KeyCount; ++k) {
-        request::WriteCustomerCode(command, k, memory::NoCode, request::FirstByteOnly);
-        port.SendCommand();
-        request::WriteDataCode(command, k, memory::NoCode, request::FirstByteOnly);
-        port.SendCommand();
-        // Counted from 0, so the run ends at 98 percent, which still lights every cell.
-        strip.Show(RoundHalfEven(k * 100L, KeyCount), EveryThird(k));
-    }
+    LastPercentage unused;  // no step of a clear follows the bulk rule
+    SendAll(port, Sending::WithDiscovery, SettingsClearWrites(), strip, unused);
     return {Outcome::Done, text::SettingsCleared};
 }
 

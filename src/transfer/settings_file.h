@@ -4,8 +4,11 @@
 // data codes. Every command goes through SendCommand. Progress shows on strip A.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
+#include "planned_write.h"
 #include "progress.h"
 #include "protocol/command_port.h"
 #include "system_path.h"
@@ -26,5 +29,15 @@ TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& file, La
                                    const TransferObserver& observer);
 // Writes 255 into both halves of every slot's code.
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer);
+
+// The file ImportSettings writes, read and checked as it reads and checks it; `waiting` as for
+// ReadWholeFile.
+ImportFile ReadSettingsImport(const SystemPath& path, const std::function<void()>& waiting = {});
+// A file's bytes already read, checked as ImportSettings checks them.
+ImportFile CheckSettingsImport(const QByteArray& bytes);
+
+// The writes of those two, in the order they are sent; `bytes` is a whole 128-byte file.
+std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes);
+std::vector<PlannedWrite> SettingsClearWrites();
 
 }  // namespace starbridge::transfer

@@ -1,7 +1,9 @@
 // How a transfer ended, with the text the user is shown for it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace starbridge::transfer {
 
@@ -16,6 +18,12 @@ struct TransferResult {
     QString text;
 
     bool done() const { return outcome == Outcome::Done; }
+};
+
+// A file an import is to write: its bytes, or the result that refuses it before anything is sent.
+struct ImportFile {
+    QByteArray bytes;
+    std::optional<TransferResult> refusal;
 };
 
 }  // namespace starbridge::transfer

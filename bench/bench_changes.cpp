@@ -1,0 +1,166 @@
+// The all-modes import against the import of the changes only, side by side in one run, against
+// a virtual receiver whose every reply comes 2 ms late (a full-speed USB device at best).
+//
+// Two files take turns: B differs from A in a share of the 3968 pairs an import writes, and the
+// receiver always holds the one not being imported, so every run finds that share to write.
+// Each benchmark runs without and with verification, as --verify does it: the full import reads
+// the whole area back by the export's reads, the changes only read back the blocks they wrote.
+//
+// Counters: commands/run (reads and writes sent), and of_full_% (this run's time against the
+// full import's, with or without verification alike, measured earlier in the same run).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+
+#include "timed_port.h"
+#include "transfer/file_access.h"
+#include "transfer/mode_data.h"
+#include "transfer/only_changes.h"
+#include "virtual_receivers.h"
+
+using namespace starbridge;
+
+namespace {
+
+constexpr std::chrono::milliseconds ReplyDelay(2);
+constexpr int FullImport = -1;  // in place of a share: the full import
+constexpr int Pairs = transfer::AllModesWrittenBack / 2;
+
+// The full import's time per run, by verification, for the later benchmarks to compare with.
+std::map<bool, double>& FullSeconds()
+{
+    static std::map<bool, double> seconds;
+    return seconds;
+}
+
+// A and B, B differing from A in `percent` of the pairs.
+std::pair<QByteArray, QByteArray> Files(int percent)
+{
+    std::mt19937 random(2026);
+    QByteArray a(transfer::AllModesFileSize, 0);
+    for (char& b : a)
+        b = static_cast<char>(random() % 256);
+    QByteArray b = a;
+    std::vector<int> pairs(Pairs);
+    std::iota(pairs.begin(), pairs.end(), 0);
+    std::shuffle(pairs.begin(), pairs.end(), random);
+    const int differing = (std::max(percent, 0) * Pairs + 50) / 100;
+    for (int i = 0; i < differing; ++i)
+        b[2 * pairs[static_cast<std::size_t>(i)]] = static_cast<char>(b[2 * pairs[static_cast<std::size_t>(i)]] ^ 0x5A);
+    return {a, b};
+}
+
+std::string Memory(const QByteArray& file)
+{
+    std::string memory(8192, '\xFF');
+    std::copy(file.begin(), file.end(), memory.begin() + 64);
+    return memory;
+}
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The full import, then with verification the export's read-back compared with the file.
+bool Full(CommandPort& port, const QString& file, const QByteArray& bytes, bool verify, const QString& readBack)
+{
+    transfer::LastPercentage last;
+    if (!transfer::ImportModeData(port, std::nullopt, file, last, {}).done())
+        return false;
+    if (!verify)
+        return true;
+    if (!transfer::ExportModeData(port, std::nullopt, readBack, last, {}).done())
+        return false;
+    const transfer::FileContents back = transfer::ReadWholeFile(readBack, transfer::AllModesLongest + 1);
+    return back.bytes.left(transfer::AllModesWrittenBack) == bytes.left(transfer::AllModesWrittenBack);
+}
+
+// The changes only, then with verification the written blocks read back and compared.
+bool Changes(CommandPort& port, const QString& file, const QByteArray& bytes, bool verify)
+{
+    // The file is read as the command line reads it, once, before anything is sent.
+    const QByteArray read = transfer::ReadWholeFile(file, transfer::AllModesLongest + 1).bytes;
+    const transfer::ChangesTransfer done = transfer::ImportModeDataChanges(port, std::nullopt, read, {});
+    if (!done.result.done())
+        return false;
+    if (!verify)
+        return true;
+    const transfer::MemoryImage held =
+        transfer::ReadBackWritten(port, transfer::Sending::Exchange, done.run, transfer::Strip::B, {});
+    return std::equal(bytes.begin(), bytes.begin() + transfer::AllModesWrittenBack, held.begin() + 64,
+                      [](char a, Byte b) { return static_cast<Byte>(a) == b; });
+}
+
+void AllModesImport(benchmark::State& state)
+{
+    const int percent = static_cast<int>(state.range(0));
+    const bool verify = state.range(1) != 0;
+    const auto [a, b] = Files(percent);
+    QTemporaryDir folder;
+    const QString pathA = folder.filePath("a.bin"), pathB = folder.filePath("b.bin");
+    if (!folder.isValid() || !Write(pathA, a) || !Write(pathB, b)) {
+        state.SkipWithError("cannot write the data files");
+        return;
+    }
+    bench::VirtualReceivers receivers(0, ReplyDelay, Memory(b));
+    std::optional<bench::Session> session;
+    try {
+        session.emplace(receivers);
+    } catch (const link::ProgramEnded& ended) {
+        state.SkipWithError(("receiver lost: " + link::DescribeEnding(ended.ending)).c_str());
+        return;
+    }
+
+    bench::TimedPort port(session->exchange);
+    bench::Clock::duration wall{};
+    bool importA = true;
+    for (auto _ : state) {
+        const QString& path = importA ? pathA : pathB;
+        const QByteArray& bytes = importA ? a : b;
+        const bench::Clock::time_point start = bench::Clock::now();
+        try {
+            const bool ok = percent == FullImport ? Full(port, path, bytes, verify, folder.filePath("back.bin"))
+                                                  : Changes(port, path, bytes, verify);
+            if (!ok) {
+                state.SkipWithError("the receiver does not hold the file");
+                break;
+            }
+        } catch (const link::ProgramEnded& ended) {
+            state.SkipWithError(("receiver lost: " + link::DescribeEnding(ended.ending)).c_str());
+            break;
+        }
+        wall += bench::Clock::now() - start;
+        importA = !importA;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    if (runs == 0)
+        return;
+    const double perRun = bench::Seconds(wall) / runs;
+    state.counters["commands/run"] = static_cast<double>(port.exchanges) / runs;
+    if (percent == FullImport)
+        FullSeconds()[verify] = perRun;
+    if (FullSeconds().contains(verify))
+        state.counters["of_full_%"] = perRun / FullSeconds()[verify] * 100;
+}
+
+void Arguments(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"differing_%", "verify"});
+    for (const int verify : {0, 1})
+        for (const int percent : {FullImport, 0, 1, 10, 100})
+            benchmark->Args({percent, verify});
+}
+
+// Every run lasts seconds: two are enough, A then B.
+BENCHMARK(AllModesImport)->Apply(Arguments)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+#include "backup_file.h"
+
+#include "arguments.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "interrupt.h"
+#include "transfer/file_access.h"
+
+namespace starbridge::cli {
+
+std::string KindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Settings: return "settings";
+    case FileKind::OneMode: return "mode";
+    case FileKind::AllModes: break;
+    }
+    return "all-modes";
+}
+
+BackupRead ReadBackup(Console& console, const std::string& command, const std::string& path,
+                      const std::optional<std::string>& modeText)
+{
+    // The name's bytes as given; a pipe with no writer yet is waited for until Ctrl-C.
+    const transfer::FileContents file = transfer::ReadWholeFile(transfer::SystemPath::FromBytes(path),
+                                                                transfer::AllModesLongest + 1, StopIfInterrupted);
+    if (file.problem) {
+        console.Tell(file.problem->toStdString());
+        return {std::nullopt, ExitFileFailed};
+    }
+    const std::optional<FileKind> kind = KindOfLength(file.bytes.size());
+    if (!kind) {
+        console.Tell("文件“" + path + "”的长度不对：它有 " + std::to_string(file.bytes.size()) +
+                     " 字节，而设定文件是 128 字节，单模式数据文件是 960 字节，所有模式数据文件是 7938 字节"
+                     "（7930 至 7940 字节也可以导入）。");
+        return {std::nullopt, ExitFileFailed};
+    }
+    Backup backup{path, file.bytes, *kind, 0};
+    if (modeText) {
+        if (*kind != FileKind::OneMode)
+            return {std::nullopt, BadUsage(console, command, "--mode 只用于 960 字节的单模式数据文件")};
+        const Read<ModeIndex> read = ReadMode(*modeText);
+        if (!read.value)
+            return {std::nullopt, BadUsage(console, command, read.problem)};
+        backup.mode = *read.value;
+    }
+    return {backup, ExitDone};
+}
+
+}  // namespace starbridge::cli

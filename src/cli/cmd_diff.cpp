@@ -1,0 +1,82 @@
+// diff: what differs between two backups, or between a backup and the receiver, in show's words.
+#include <QJsonObject>
+
+#include "commands.h"
+#include "config_diff.h"
+#include "exit_status.h"
+#include "key_listing.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+constexpr const char* Command = "diff";
+// The receiver's name on the command line.
+constexpr const char* ReceiverOperand = "-";
+
+std::string KindInWords(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Settings: return "设定文件";
+    case FileKind::OneMode: return "单模式数据文件";
+    case FileKind::AllModes: break;
+    }
+    return "所有模式数据文件";
+}
+
+// One side: a backup, or the receiver when empty.
+struct Side {
+    std::optional<Backup> backup;
+    QJsonObject Json() const { return backup ? SourceJson(backup->path, KindName(backup->kind)) : SourceJson({}, {}); }
+};
+
+}  // namespace
+
+int RunDiff(const Invocation& invocation, Tools& tools)
+{
+    const std::vector<std::string>& operands = invocation.operands;
+    const std::string first = operands[0];
+    const std::string second = operands.size() > 1 ? operands[1] : ReceiverOperand;
+    if (first == ReceiverOperand && second == ReceiverOperand)
+        return BadUsage(tools.console, Command, "两边都是接收器：至少要给一个备份文件");
+
+    Side a, b;
+    for (auto [side, operand] : {std::pair{&a, first}, std::pair{&b, second}}) {
+        if (operand == ReceiverOperand)
+            continue;
+        BackupRead read = ReadBackup(tools.console, Command, operand, invocation.value("mode"));
+        if (!read.backup)
+            return read.status;
+        side->backup = std::move(read.backup);
+    }
+    if (a.backup && b.backup && a.backup->kind != b.backup->kind) {
+        tools.console.Tell("“" + a.backup->path + "”是" + KindInWords(a.backup->kind) + "，“" + b.backup->path + "”是" +
+                           KindInWords(b.backup->kind) + "：只能比较同一种文件（按长度区分）。");
+        return ExitFileFailed;
+    }
+
+    MemoryImage before, after;
+    Scope scope;
+    if (a.backup && b.backup) {
+        // Two backups, each as show shows it: an erased receiver that holds the file.
+        scope = Joined(ScopeOf(*a.backup), ScopeOf(*b.backup));
+        before = after = ErasedImage();
+        Overlay(before, *a.backup);
+        Overlay(after, *b.backup);
+    } else {
+        // A backup beside the receiver: the receiver as it is, and as the backup's import would leave it.
+        const Backup& backup = a.backup ? *a.backup : *b.backup;
+        scope = ScopeOf(backup);
+        before = after = ReadReceiver(tools, scope);
+        Overlay(a.backup ? before : after, backup);
+    }
+
+    const std::vector<Change> changes = Compare(before, after, scope, invocation.has("bytes"));
+    if (invocation.has("json"))
+        PrintChangesJson(tools.console, changes, {{"a", a.Json()}, {"b", b.Json()}});
+    else
+        PrintChanges(tools.console, changes);
+    return changes.empty() ? ExitDone : ExitDiffers;
+}
+
+}  // namespace starbridge::cli

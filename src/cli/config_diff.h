@@ -1,0 +1,40 @@
+// What differs between two configurations, in the words `show` uses: one change a line, as text
+// or as JSON.
+#pragma once
+
+#include <QJsonObject>
+#include <string>
+#include <vector>
+
+#include "actions/key_codes.h"
+#include "configuration.h"
+#include "console.h"
+
+namespace starbridge::cli {
+
+struct Change {
+    enum class Part { Code, Function, PowerKey, Byte };
+
+    Part part = Part::Function;
+    int key = 0;   // 1..64, for a code or a function
+    int mode = 0;  // 1..8, for a function
+    // Codes and the power key: the codes themselves; functions: their descriptions.
+    actions::LearnedCode codeBefore{}, codeAfter{};
+    std::string before{}, after{};
+    // A byte: its address and values.
+    int address = 0;
+    Byte byteBefore = 0, byteAfter = 0;
+};
+
+// The changes from `before` to `after` over the scope: codes and functions key by key, then the
+// power key, then, with `bytes`, every differing address of the scope. A function counts as
+// changed when a byte its description reads differs.
+std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after, const Scope& scope, bool bytes);
+
+// "键5 模式2：键盘:a → 多媒体：静音", and so on.
+std::string ChangeLine(const Change& change);
+void PrintChanges(Console& console, const std::vector<Change>& changes);
+// {"changes": […]} and whatever `header` holds.
+void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJsonObject header);
+
+}  // namespace starbridge::cli

@@ -1,0 +1,51 @@
+// A configuration written as `show --json` prints one, read back for `apply`: the codes, the
+// functions and the power-on key it names, each checked as the commands that set them check it.
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "actions/key_codes.h"
+#include "functions/function_text.h"
+
+namespace starbridge::cli {
+
+// "未定义": an entry that holds nothing known.
+struct NoFunction {};
+// "从模式3到模式5": key k is a mode switch, and mode 3 switches to mode 5 (target 4; 0xFF: not set).
+struct ModeSwitchTo {
+    Byte target = 0;
+};
+
+using WantedFunction = std::variant<functions::FunctionEntry, functions::RunCommandText, functions::StartStop,
+                                    NoFunction, ModeSwitchTo>;
+
+struct WantedText {
+    KeyIndex key = 0;
+    ModeIndex mode = 0;
+    std::string text;  // as written
+    WantedFunction function;
+    // A run command longer than assign allows is what show prints of a slot whose stored length
+    // runs past it: it is kept where the receiver shows it already, and refused with this
+    // problem anywhere else.
+    std::optional<std::string> unlessShown;
+};
+
+struct WantedConfiguration {
+    std::vector<std::pair<KeyIndex, actions::LearnedCode>> codes;
+    std::vector<WantedText> functions;
+    std::optional<actions::LearnedCode> powerKey;
+};
+
+struct ConfigurationRead {
+    WantedConfiguration wanted;
+    std::optional<std::string> unreadable;  // not JSON, or not shaped as show prints it
+    std::vector<std::string> errors;        // every key, mode, code or text that is wrong
+};
+
+ConfigurationRead ReadConfigurationJson(const QByteArray& json);
+
+}  // namespace starbridge::cli

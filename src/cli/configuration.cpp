@@ -1,0 +1,122 @@
+#include "configuration.h"
+
+#include <algorithm>
+
+#include "interrupt.h"
+#include "protocol/memory_map.h"
+#include "transfer/mode_data.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+void Add(AddressSet& set, int first, int end)
+{
+    for (int a = first; a < end; ++a)
+        set.set(static_cast<std::size_t>(a));
+}
+
+void AddModeBlocks(AddressSet& set, ModeIndex m)
+{
+    const int table = memory::FunctionTable + memory::FunctionBlockSize * m;
+    const int texts = memory::CommandTextArea + memory::CommandBlockSize * m;
+    Add(set, table, table + memory::FunctionBlockSize);
+    Add(set, texts, texts + memory::CommandBlockSize);
+}
+
+// The length byte of a run command is used as stored, up to 255.
+constexpr int LongestStoredLength = 255;
+
+bool IsCodeAddress(int address) { return address < memory::FunctionTable || address >= memory::DataCodeTable; }
+
+}  // namespace
+
+Scope ScopeOf(const Backup& backup)
+{
+    Scope scope;
+    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    for (int offset = 0; offset < written; ++offset)
+        scope.addresses.set(static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset)));
+    switch (backup.kind) {
+    case FileKind::Settings: scope.codes = true; break;
+    case FileKind::OneMode: scope.modes = {backup.mode}; break;
+    case FileKind::AllModes: scope.modes = AllFunctions().modes; break;
+    }
+    return scope;
+}
+
+Scope AllFunctions()
+{
+    Scope scope;
+    for (ModeIndex m = 0; m < ModeCount; ++m) {
+        scope.modes.push_back(m);
+        AddModeBlocks(scope.addresses, m);
+    }
+    return scope;
+}
+
+Scope Joined(const Scope& a, const Scope& b)
+{
+    Scope joined{a.codes || b.codes, {}, a.powerKey || b.powerKey, a.addresses | b.addresses};
+    for (ModeIndex m = 0; m < ModeCount; ++m)
+        if (std::ranges::count(a.modes, m) || std::ranges::count(b.modes, m))
+            joined.modes.push_back(m);
+    return joined;
+}
+
+MemoryImage ErasedImage()
+{
+    MemoryImage image;
+    image.fill(memory::NoCode);
+    return image;
+}
+
+void Overlay(MemoryImage& image, const Backup& backup)
+{
+    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    for (int offset = 0; offset < written; ++offset)
+        image[static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset))] =
+            static_cast<Byte>(backup.bytes[offset]);
+}
+
+MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
+{
+    AddressSet wanted = scope.addresses;
+    if (scope.codes) {
+        Add(wanted, memory::CustomerCodeTable, memory::CustomerCodeTable + KeyCount);
+        Add(wanted, memory::DataCodeTable, memory::DataCodeTable + KeyCount);
+    }
+    // A description also reads the key's mode-1 entry (the mode-switch mark), its mode-1
+    // run-command slot (the targets), and a run command as long as its stored length says, which
+    // may run past the mode's texts up to the last byte a length can reach.
+    for (const ModeIndex m : scope.modes) {
+        AddModeBlocks(wanted, m);
+        AddModeBlocks(wanted, 0);
+        const int textsEnd = memory::CommandTextArea + memory::CommandBlockSize * (m + 1);
+        Add(wanted, textsEnd, std::min(textsEnd + LongestStoredLength, memory::UnusedAddress));
+    }
+    if (scope.powerKey)
+        Add(wanted, memory::PowerKeyCode, memory::PowerKeyCode + 2);
+
+    // Codes travel as the settings transfers send them, function data as the bulk runs.
+    AddressSet codes;
+    for (int a = 0; a < memory::Size; ++a)
+        codes.set(static_cast<std::size_t>(a), IsCodeAddress(a));
+    const std::vector<transfer::AreaBlock> codeBlocks = transfer::BlocksCovering(wanted & codes);
+    const std::vector<transfer::AreaBlock> dataBlocks = transfer::BlocksCovering(wanted & ~codes);
+
+    MemoryImage image = ErasedImage();
+    Console::ProgressBar bar(tools.console, "读取接收器");
+    const int total = static_cast<int>(codeBlocks.size() + dataBlocks.size());
+    int done = 0;
+    transfer::StripProgress strip(transfer::Strip::B, [&bar](const transfer::ProgressUpdate& update) {
+        bar.Show(update);
+        StopIfInterrupted();
+    });
+    const auto step = [&] { strip.Show(transfer::RoundHalfEven(++done * 100L, total), true); };
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, codeBlocks, image, step);
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::Exchange, dataBlocks, image, step);
+    return image;
+}
+
+}  // namespace starbridge::cli

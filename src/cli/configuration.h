@@ -1,0 +1,40 @@
+// Configurations put side by side: a whole receiver memory for each side, and what part of it a
+// comparison looks at. A backup alone is an erased receiver holding the file's bytes, as `show`
+// shows it; a backup beside the receiver is the receiver as the backup's import would leave it.
+#pragma once
+
+#include <vector>
+
+#include "backup_file.h"
+#include "commands.h"
+#include "transfer/only_changes.h"
+
+namespace starbridge::cli {
+
+using transfer::AddressSet;
+using transfer::MemoryImage;
+
+struct Scope {
+    bool codes = false;            // the learned codes of the 64 keys
+    std::vector<ModeIndex> modes;  // the modes whose functions are compared, in order
+    bool powerKey = false;
+    AddressSet addresses;          // the bytes compared one by one (--bytes)
+};
+
+// The part a backup holds: the addresses its import writes, and what they mean.
+Scope ScopeOf(const Backup& backup);
+// Every mode, every function byte.
+Scope AllFunctions();
+// Both parts together.
+Scope Joined(const Scope& a, const Scope& b);
+
+// An erased receiver (every byte 0xFF).
+MemoryImage ErasedImage();
+// The backup's bytes written over `image` where its import writes them.
+void Overlay(MemoryImage& image, const Backup& backup);
+
+// Reads from the receiver what the scope compares and what its descriptions rest on, seven
+// bytes a read, with a progress bar; the rest of the image is erased.
+MemoryImage ReadReceiver(Tools& tools, const Scope& scope);
+
+}  // namespace starbridge::cli

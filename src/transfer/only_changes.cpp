@@ -1,0 +1,175 @@
+#include "only_changes.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "settings_file.h"
+#include "texts.h"
+
+namespace starbridge::transfer {
+
+namespace {
+
+// A reply carries seven bytes of memory.
+constexpr int LongestRead = 7;
+
+int Percent(int done, int total) { return total == 0 ? 100 : RoundHalfEven(done * 100L, total); }
+
+void MarkWritten(std::vector<AreaBlock>& blocks, int address)
+{
+    // Blocks are in address order and do not overlap.
+    const auto after = std::ranges::upper_bound(blocks, address, {}, &AreaBlock::address);
+    if (after != blocks.begin() && address < std::prev(after)->address + std::prev(after)->length)
+        std::prev(after)->written = true;
+}
+
+}  // namespace
+
+std::vector<AreaBlock> BlocksOf(int first, int end)
+{
+    std::vector<AreaBlock> blocks;
+    for (int a = first; a < end; a += LongestRead)
+        blocks.push_back({a, std::min(LongestRead, end - a)});
+    return blocks;
+}
+
+std::vector<AreaBlock> BlocksCovering(const std::vector<PlannedWrite>& writes)
+{
+    AddressSet stored;
+    for (const PlannedWrite& write : writes) {
+        stored.set(static_cast<std::size_t>(write.address));
+        if (write.storesSecond() && write.address + 1 < memory::Size)
+            stored.set(static_cast<std::size_t>(write.address + 1));
+    }
+    return BlocksCovering(stored);
+}
+
+std::vector<AreaBlock> BlocksCovering(const AddressSet& stored)
+{
+    std::vector<AreaBlock> blocks;
+    for (int a = 0; a < memory::Size;) {
+        if (!stored.test(static_cast<std::size_t>(a))) {
+            ++a;
+            continue;
+        }
+        int end = a;
+        while (end < memory::Size && stored.test(static_cast<std::size_t>(end)))
+            ++end;
+        const std::vector<AreaBlock> run = BlocksOf(a, end);
+        blocks.insert(blocks.end(), run.begin(), run.end());
+        a = end;
+    }
+    return blocks;
+}
+
+void ReadBlocks(CommandPort& port, Sending sending, const std::vector<AreaBlock>& blocks, MemoryImage& image,
+                const std::function<void()>& done)
+{
+    for (const AreaBlock& block : blocks) {
+        request::ReadMemory(port.commandReport(), block.address, block.address + block.length - 1, LongestRead);
+        if (sending == Sending::WithDiscovery)
+            port.SendCommand();
+        else
+            port.Exchange();
+        const Report& reply = port.replyReport();
+        std::copy_n(reply.begin() + 1, block.length, image.begin() + block.address);
+        if (done)
+            done();
+    }
+}
+
+bool Changes(const MemoryImage& image, const PlannedWrite& write)
+{
+    const auto at = [&image](int a) { return image[static_cast<std::size_t>(a)]; };
+    if (at(write.address) != write.first)
+        return true;
+    return write.storesSecond() && write.address + 1 < memory::Size && at(write.address + 1) != write.second;
+}
+
+ChangesRun SendChanges(CommandPort& port, Sending sending, Strip stripChoice, const std::vector<PlannedWrite>& writes,
+                       const ProgressCallback& progress)
+{
+    StripProgress strip(stripChoice, progress);
+    strip.Clear(true);
+    ChangesRun run;
+    run.blocks = BlocksCovering(writes);
+    const int reads = static_cast<int>(run.blocks.size());
+    ReadBlocks(port, sending, run.blocks, run.before, [&] {
+        ++run.reads;
+        strip.Show(Percent(run.reads, reads + static_cast<int>(writes.size())), true);
+    });
+
+    const auto changing = std::ranges::count_if(writes, [&](const PlannedWrite& w) { return Changes(run.before, w); });
+    const int total = reads + static_cast<int>(changing);
+    strip.Show(Percent(run.reads, total), true);
+    for (const PlannedWrite& write : writes) {
+        if (!Changes(run.before, write))
+            continue;
+        Send(port, sending, write);
+        ++run.writes;
+        MarkWritten(run.blocks, write.address);
+        if (write.storesSecond())
+            MarkWritten(run.blocks, write.address + 1);
+        strip.Show(Percent(run.reads + run.writes, total), true);
+    }
+    return run;
+}
+
+MemoryImage ReadBackWritten(CommandPort& port, Sending sending, const ChangesRun& run, Strip stripChoice,
+                            const ProgressCallback& progress)
+{
+    StripProgress strip(stripChoice, progress);
+    strip.Clear(true);
+    std::vector<AreaBlock> written;
+    std::ranges::copy_if(run.blocks, std::back_inserter(written), &AreaBlock::written);
+    MemoryImage held = run.before;
+    int done = 0;
+    ReadBlocks(port, sending, written, held, [&] {
+        ++done;
+        strip.Show(Percent(done, static_cast<int>(written.size())), true);
+    });
+    return held;
+}
+
+namespace {
+
+ChangesTransfer Run(CommandPort& port, Sending sending, Strip strip, const std::vector<PlannedWrite>& writes,
+                    const TransferObserver& observer, const QString& closing)
+{
+    if (observer.ready)
+        observer.ready();
+    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress)};
+}
+
+}  // namespace
+
+ChangesTransfer ImportSettingsChanges(CommandPort& port, const QByteArray& bytes, const TransferObserver& observer)
+{
+    const ImportFile file = CheckSettingsImport(bytes);
+    if (file.refusal)
+        return {*file.refusal, {}};
+    return Run(port, Sending::WithDiscovery, Strip::A, SettingsImportWrites(file.bytes), observer,
+               text::SettingsImported);
+}
+
+ChangesTransfer ClearSettingsChanges(CommandPort& port, const TransferObserver& observer)
+{
+    return Run(port, Sending::WithDiscovery, Strip::A, SettingsClearWrites(), observer, text::SettingsCleared);
+}
+
+ChangesTransfer ImportModeDataChanges(CommandPort& port, ModeChoice mode, const QByteArray& bytes,
+                                      const TransferObserver& observer)
+{
+    const ImportFile file = CheckModeDataImport(mode, bytes);
+    if (file.refusal)
+        return {*file.refusal, {}};
+    return Run(port, Sending::Exchange, Strip::B, ModeDataImportWrites(mode, file.bytes), observer,
+               text::ModeDataImported);
+}
+
+ChangesTransfer ClearModeDataChanges(CommandPort& port, ModeChoice mode, const TransferObserver& observer)
+{
+    return Run(port, Sending::Exchange, Strip::B, ModeDataClearWrites(mode), observer, text::ModeDataCleared);
+}
+
+}  // namespace starbridge::transfer
