@@ -35,8 +35,10 @@ void AssignEntry(CommandPort& port, KeyIndex k, const ModeSelection& modes, func
                                     std::u32string_view text);
 
 // One start/stop write per selected mode. Only the kind byte and the address are set: the code
-// byte and the width go out as the previous command left them, as the receiver has always been
-// sent them.
+// byte and the width go out as the previous command left them (after a key selection, the low
+// byte of the last read's last address and that read's count). The receiver tells start/stop by
+// its kind byte alone, and the window and the command line send these same bytes, so a capture
+// of either matches the other.
 void AssignStartStop(CommandPort& port, KeyIndex k, const ModeSelection& modes);
 
 }  // namespace starbridge::actions

@@ -1,4 +1,6 @@
-// Making a key a mode-switch key: the mark in its mode-1 entry, then a target mode for each mode.
+// Making a key a mode-switch key: the mark in its function entry of mode 0 (shown as 模式1), then
+// the eight target modes, two a write. The targets live in the first bytes of the key's
+// run-command slot of mode 0, which is why a mode-switch key cannot also run a command there.
 #pragma once
 
 #include <array>

@@ -50,8 +50,9 @@ constexpr auto MouseButtons = std::to_array<CodeText>({
     {4, "中键"},
 });
 
-// Indexed by the modifier bits of a standard-key kind byte; the spellings are the ones users
-// have always seen.
+// Indexed by the modifier bits of a standard-key kind byte. "Ctl" rather than "Ctrl": these are
+// the texts the window shows and starbridge-cli prints and reads back, so they cannot change
+// without breaking scripts that feed show's output to assign.
 constexpr auto ModifierPrefixes = std::to_array<std::string_view>({
     "",                    // 0x10
     "Ctl+",                // 0x11

@@ -1,6 +1,7 @@
 // The writes of an import or a clear, listed before any is sent: the full transfer sends them all,
 // an import of the changes only those whose bytes the receiver does not hold yet. Each write
-// carries the step the full transfer's strip takes after it, so the window paints as it always has.
+// carries the step the full transfer's strip takes after it, so the strip fills by the percentage
+// table whether the writes are listed first or sent as they are made.
 #pragma once
 
 #include <vector>
