@@ -62,30 +62,19 @@ QWidget* MakeLayoutArea(QWidget& window)
 QSize Form1::LayoutSize() { return {Px(WindowTwips.width()), Px(WindowTwips.height())}; }
 
 Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEnding& ending, QWidget* parent)
-    : QWidget(parent), port_(port), wait_(wait), guard_(ending),
-      context_{port, prompts, guard_, selection_,
-               [this] { Initialization(); },
-               [this] {
-                   repaint();
-                   wait_.Pump();
-               },
-               {}, {}, {}},
+    : QWidget(parent), port_(port), prompts_(prompts), wait_(wait), guard_(ending),
       layout_(MakeLayoutArea(*this)), descriptions_(new ModeDescriptions(layout_)),
-      remoteChoice_(new RemoteChoice(layout_)), keyGrid_(new KeyGridGroup(context_, layout_)),
-      modeSelection_(new ModeSelectionGroup(layout_)), modeSwitch_(new ModeSwitchGroup(context_, layout_)),
-      functionButtons_(new FunctionButtons(context_, this, layout_)),
-      settingsFiles_(new SettingsFilesGroup(context_, lastPercentage_, layout_)),
-      modeData_(new ModeDataGroup(context_, lastPercentage_, layout_))
+      remoteChoice_(new RemoteChoice(layout_)), keyGrid_(new KeyGridGroup(*this, layout_)),
+      modeSelection_(new ModeSelectionGroup(layout_)), modeSwitch_(new ModeSwitchGroup(*this, layout_)),
+      functionButtons_(new FunctionButtons(*this, this, layout_)),
+      settingsFiles_(new SettingsFilesGroup(*this, lastPercentage_, layout_)),
+      modeData_(new ModeDataGroup(*this, lastPercentage_, layout_))
 {
     setWindowTitle(MainWindowCaption);
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(LayoutSize());
-
-    context_.setKeyStatus = [this](const QString& text) { keyGrid_->setStatus(text); };
-    context_.enableAllKeyButtons = [this] { keyGrid_->enableAllKeys(); };
-    context_.selectedModes = [this] { return modeSelection_->selectedModes(); };
 
     Place(*descriptions_, DescriptionsTwips);
     Place(*remoteChoice_, RemoteChoiceTwips);
@@ -141,6 +130,18 @@ void Form1::closeEvent(QCloseEvent* event)
     }
 }
 
+ModeSelection Form1::selectedModes() const { return modeSelection_->selectedModes(); }
+
+void Form1::PumpEvents()
+{
+    repaint();
+    wait_.Pump();
+}
+
+void Form1::setKeyStatus(const QString& text) { keyGrid_->setStatus(text); }
+
+void Form1::enableAllKeyButtons() { keyGrid_->enableAllKeys(); }
+
 void Form1::Place(QWidget& group, const TwipsRect& twips)
 {
     group.setGeometry(PxRect(twips));
@@ -172,7 +173,7 @@ void Form1::Initialization()
     selection_.keyselected = false;  // keyindex keeps naming the last key
     request::ResetCommandBuffer(port_.commandReport());
     keyGrid_->setStatus(QStringLiteral("未选择按键！"));
-    context_.repaint();
+    PumpEvents();
     descriptions_->showNoKey();
     for (RemotePanel* panel : panels_)
         panel->ResetHighlight();

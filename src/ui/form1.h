@@ -26,7 +26,15 @@ class ModeSwitchGroup;
 class RemoteChoice;
 class RemotePanel;
 
-class Form1 : public QWidget {
+// The selected key. keyno is 0 while no key is selected; keyindex keeps naming the last selected
+// key after the selection has ended (the power-on key's learn command carries it).
+struct KeySelectionState {
+    int keyno = 0;
+    KeyIndex keyindex = 0;
+    bool keyselected = false;
+};
+
+class Form1 : public QWidget, private WindowContext {
     Q_OBJECT
 
 public:
@@ -36,7 +44,7 @@ public:
     // Selects key n (1..64): reads and shows its code and its function in every mode.
     void SelectKey(int keyNumber);
     // Ends the key selection and resets the display; sends nothing.
-    void Initialization();
+    void Initialization() override;
     // Shows exactly one of the remote pictures or the key grid; the selection stays.
     void ShowRemoteModel(int model);
 
@@ -44,7 +52,7 @@ public:
     static QSize LayoutSize();
 
     const KeySelectionState& selection() const { return selection_; }
-    OperationGuard& guard() { return guard_; }
+    OperationGuard& guard() override { return guard_; }
 
 protected:
     // Closing the window ends the program, also while learning waits for a remote key; while
@@ -52,14 +60,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the groups ask of the window.
+    CommandPort& port() override { return port_; }
+    Prompts& prompts() override { return prompts_; }
+    bool hasSelection() const override { return selection_.keyselected; }
+    KeyIndex selectedKey() const override { return selection_.keyindex; }
+    ModeSelection selectedModes() const override;
+    void PumpEvents() override;
+    void setKeyStatus(const QString& text) override;
+    void enableAllKeyButtons() override;
+
     void Place(QWidget& group, const TwipsRect& twips);
 
     CommandPort& port_;
+    Prompts& prompts_;
     BlockedWait& wait_;
     OperationGuard guard_;
     KeySelectionState selection_;
     transfer::LastPercentage lastPercentage_;  // shared by the two transfer groups' progress
-    WindowContext context_;
 
     // The fixed layout, in a scroll area that fills the window; every group is placed in it.
     QWidget* layout_;

@@ -60,13 +60,13 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
 
 void FunctionButtons::OpenDialog(DialogMaker make, QWidget* opener)
 {
-    context_.guard.Run([&] {
-        const int keyno = context_.selection.keyno;
-        if (keyno == 0) {
-            context_.prompts.Message(MessageIcon::None, NoKeySelectedText);
+    context_.guard().Run([&] {
+        if (!context_.hasSelection()) {
+            context_.prompts().Message(MessageIcon::None, NoKeySelectedText);
             return;
         }
-        const Assignment assignment{context_.port, context_.prompts, keyno - 1, context_.selectedModes()};
+        const Assignment assignment{context_.port(), context_.prompts(), context_.selectedKey(),
+                                    context_.selectedModes()};
 
         // Disabled before the dialog exists: a window made under a disabled one stays enabled,
         // while disabling the owner of an open dialog would disable the dialog too. Enabled
@@ -82,7 +82,7 @@ void FunctionButtons::OpenDialog(DialogMaker make, QWidget* opener)
             written = dialog->Run() == QDialog::Accepted;
         }
         if (written)
-            context_.initialization();
+            context_.Initialization();
         // Disabling the window took the focus away; a keyboard user goes on from the button.
         opener->setFocus(Qt::OtherFocusReason);
         mainWindow_->raise();

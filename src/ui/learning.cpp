@@ -18,44 +18,44 @@ Learning::Learning(WindowContext& context, std::function<void(const QString&)> s
 
 void Learning::LearnSelectedKey()
 {
-    if (!context_.selection.keyselected) {
-        AskToSelectKey(context_.prompts);
+    if (!context_.hasSelection()) {
+        AskToSelectKey(context_.prompts());
         return;
     }
-    const KeyIndex k = context_.selection.keyindex;
+    const KeyIndex k = context_.selectedKey();
     // Each prompt is painted before the wait it announces.
     context_.setKeyStatus(QStringLiteral("请按遥控器按键......"));
-    context_.repaint();
-    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port, k);
+    context_.PumpEvents();
+    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port(), k);
     context_.setKeyStatus(QStringLiteral("正在查找按键是否重定义......"));
-    context_.repaint();
-    const bool used = actions::CodeInUse(context_.port, captured);
-    context_.initialization();
+    context_.PumpEvents();
+    const bool used = actions::CodeInUse(context_.port(), captured);
+    context_.Initialization();
     if (used) {
-        context_.prompts.Message(MessageIcon::None, QStringLiteral("此按键码已被使用！"));
+        context_.prompts().Message(MessageIcon::None, QStringLiteral("此按键码已被使用！"));
         return;
     }
     context_.setKeyStatus(Text(actions::LearnSuccessText(k + 1, captured)));
-    actions::StoreKeyCode(context_.port, k, captured);
+    actions::StoreKeyCode(context_.port(), k, captured);
 }
 
 void Learning::ClearSelectedKey()
 {
-    if (context_.selection.keyselected)
-        actions::ClearKeyCode(context_.port, context_.selection.keyindex);
+    if (context_.hasSelection())
+        actions::ClearKeyCode(context_.port(), context_.selectedKey());
     else
-        AskToSelectKey(context_.prompts);
-    context_.initialization();
+        AskToSelectKey(context_.prompts());
+    context_.Initialization();
 }
 
 void Learning::LearnPowerKey()
 {
     setPowerKeyStatus_(QStringLiteral("请按遥控器..."));
-    context_.repaint();
+    context_.PumpEvents();
     // The learn command names the last selected slot; the receiver needs one, the code goes
     // to the power-on key's own place.
-    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port, context_.selection.keyindex);
-    actions::StorePowerKeyCode(context_.port, captured);
+    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port(), context_.selectedKey());
+    actions::StorePowerKeyCode(context_.port(), captured);
     setPowerKeyStatus_(QStringLiteral("开机键设定成功！"));
 }
 

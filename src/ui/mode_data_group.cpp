@@ -66,53 +66,53 @@ transfer::ModeChoice ModeDataGroup::ChosenMode() const
     return ModeIndex{item - 1};
 }
 
-void ModeDataGroup::importData() { context_.guard.Run([this] { Import(); }); }
-void ModeDataGroup::exportData() { context_.guard.Run([this] { Export(); }); }
-void ModeDataGroup::clearData() { context_.guard.Run([this] { Clear(); }); }
+void ModeDataGroup::importData() { context_.guard().Run([this] { Import(); }); }
+void ModeDataGroup::exportData() { context_.guard().Run([this] { Export(); }); }
+void ModeDataGroup::clearData() { context_.guard().Run([this] { Clear(); }); }
 
 void ModeDataGroup::Import()
 {
     context_.enableAllKeyButtons();
-    const QString path = AskOpenSource(context_.prompts);
+    const QString path = AskOpenSource(context_.prompts());
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ImportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+            return transfer::ImportModeData(context_.port(), ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
         });
     if (result.done())
-        context_.prompts.Message(MessageIcon::None, result.text);
+        context_.prompts().Message(MessageIcon::None, result.text);
     else
-        ShowUnfinished(context_.prompts, result);
+        ShowUnfinished(context_.prompts(), result);
 }
 
 void ModeDataGroup::Export()
 {
-    const QString path = AskSaveTarget(context_.prompts);
+    const QString path = AskSaveTarget(context_.prompts());
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ExportModeData(context_.port, ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
+            return transfer::ExportModeData(context_.port(), ChosenMode(), path, last_, StripObserver(context_, *strip_, true));
         });
     if (result.done())
-        context_.prompts.Message(MessageIcon::None, result.text);
+        context_.prompts().Message(MessageIcon::None, result.text);
     else
-        ShowUnfinished(context_.prompts, result);
+        ShowUnfinished(context_.prompts(), result);
 }
 
 void ModeDataGroup::Clear()
 {
     context_.enableAllKeyButtons();
-    const Answer answer = context_.prompts.Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion,
+    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion,
                                                 transfer::text::ClearModeDataTitle, Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ClearModeData(context_.port, ChosenMode(), last_, StripObserver(context_, *strip_, true));
+            return transfer::ClearModeData(context_.port(), ChosenMode(), last_, StripObserver(context_, *strip_, true));
         });
-    context_.prompts.Message(MessageIcon::None, result.text);
+    context_.prompts().Message(MessageIcon::None, result.text);
 }
 
 }  // namespace starbridge::ui

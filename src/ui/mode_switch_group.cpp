@@ -51,7 +51,7 @@ ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
     }
     confirm_->setObjectName(QStringLiteral("Command5"));
     confirm_->setGeometry(PxRect(ConfirmTwips));
-    connect(confirm_, &QPushButton::clicked, this, [this] { context_.guard.Run([this] { SwitchSelectedKey(); }); });
+    connect(confirm_, &QPushButton::clicked, this, [this] { context_.guard().Run([this] { SwitchSelectedKey(); }); });
 }
 
 actions::ModeTargets ModeSwitchGroup::targets() const
@@ -64,11 +64,11 @@ actions::ModeTargets ModeSwitchGroup::targets() const
 
 void ModeSwitchGroup::SwitchSelectedKey()
 {
-    if (context_.selection.keyselected)
-        actions::WriteModeSwitch(context_.port, context_.selection.keyindex, targets());
+    if (context_.hasSelection())
+        actions::WriteModeSwitch(context_.port(), context_.selectedKey(), targets());
     else
-        AskToSelectKey(context_.prompts);
-    context_.initialization();
+        AskToSelectKey(context_.prompts());
+    context_.Initialization();
 }
 
 }  // namespace starbridge::ui

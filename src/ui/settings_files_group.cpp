@@ -42,52 +42,52 @@ SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPer
     strip_->move(Px(StripTwips.x()), Px(StripTwips.y()));
 }
 
-void SettingsFilesGroup::exportSettings() { context_.guard.Run([this] { Export(); }); }
-void SettingsFilesGroup::importSettings() { context_.guard.Run([this] { Import(); }); }
-void SettingsFilesGroup::clearSettings() { context_.guard.Run([this] { Clear(); }); }
+void SettingsFilesGroup::exportSettings() { context_.guard().Run([this] { Export(); }); }
+void SettingsFilesGroup::importSettings() { context_.guard().Run([this] { Import(); }); }
+void SettingsFilesGroup::clearSettings() { context_.guard().Run([this] { Clear(); }); }
 
 void SettingsFilesGroup::Export()
 {
     context_.enableAllKeyButtons();
-    const QString path = AskSaveTarget(context_.prompts);
+    const QString path = AskSaveTarget(context_.prompts());
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ExportSettings(context_.port, path, StripObserver(context_, *strip_, true));
+            return transfer::ExportSettings(context_.port(), path, StripObserver(context_, *strip_, true));
         });
     if (result.done())
         context_.setKeyStatus(result.text);
     else
-        ShowUnfinished(context_.prompts, result);
+        ShowUnfinished(context_.prompts(), result);
 }
 
 void SettingsFilesGroup::Import()
 {
     context_.enableAllKeyButtons();
-    const QString path = AskOpenSource(context_.prompts);
+    const QString path = AskOpenSource(context_.prompts());
     if (path.isEmpty())
         return;
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ImportSettings(context_.port, path, last_, StripObserver(context_, *strip_, true));
+            return transfer::ImportSettings(context_.port(), path, last_, StripObserver(context_, *strip_, true));
         });
     if (result.done())
         context_.setKeyStatus(result.text);
     else
-        ShowUnfinished(context_.prompts, result);
+        ShowUnfinished(context_.prompts(), result);
 }
 
 void SettingsFilesGroup::Clear()
 {
-    const Answer answer = context_.prompts.Ask({MessageIcon::Question, transfer::text::ClearSettingsQuestion,
+    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearSettingsQuestion,
                                                 transfer::text::ClearSettingsTitle, Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     // The key selection stays as it is: no reset of the window here.
     const transfer::TransferResult result =
         Transferring([&] {
-            return transfer::ClearSettings(context_.port, StripObserver(context_, *strip_, false));
+            return transfer::ClearSettings(context_.port(), StripObserver(context_, *strip_, false));
         });
     context_.setKeyStatus(result.text);
 }

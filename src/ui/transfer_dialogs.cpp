@@ -44,11 +44,11 @@ transfer::TransferObserver StripObserver(WindowContext& context, ProgressStrip& 
 {
     transfer::TransferObserver observer;
     if (resetsWindow)
-        observer.ready = [&context] { context.initialization(); };
+        observer.ready = [&context] { context.Initialization(); };
     observer.progress = [&context, &strip](const transfer::ProgressUpdate& update) {
         strip.showCells(update.cells);
         if (update.repaint)
-            context.repaint();
+            context.PumpEvents();
     };
     return observer;
 }

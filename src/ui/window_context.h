@@ -1,9 +1,9 @@
-// What the groups of the main window share: the receiver, the prompts, the key selection and the
-// window-wide operations a group may call. Form1 fills it in; a test can fill it with stand-ins.
+// What the groups of the main window ask of it: the receiver, the prompts, the one operation at a
+// time, the key selection and the window-wide actions a group may take. Form1 implements it; a
+// test implements it with stand-ins.
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include <QString>
 
@@ -13,27 +13,32 @@
 
 namespace starbridge::ui {
 
-// The selected key. keyno is 0 while no key is selected; keyindex keeps naming the last selected
-// key after the selection has ended (the power-on key's learn command carries it).
-struct KeySelectionState {
-    int keyno = 0;
-    KeyIndex keyindex = 0;
-    bool keyselected = false;
-};
-
 using ModeSelection = std::array<bool, ModeCount>;
 
-struct WindowContext {
-    CommandPort& port;
-    Prompts& prompts;
-    OperationGuard& guard;
-    KeySelectionState& selection;
+class WindowContext {
+public:
+    virtual ~WindowContext() = default;
 
-    std::function<void()> initialization;              // ends the selection, resets the display
-    std::function<void()> repaint;                     // paints the window now; user input is dropped
-    std::function<void(const QString&)> setKeyStatus;  // the status line under the key grid (Label16)
-    std::function<void()> enableAllKeyButtons;         // the 64 grid buttons
-    std::function<ModeSelection()> selectedModes;      // the mode check boxes
+    virtual CommandPort& port() = 0;
+    virtual Prompts& prompts() = 0;
+    virtual OperationGuard& guard() = 0;
+
+    // Whether a key is selected now.
+    virtual bool hasSelection() const = 0;
+    // The selected key, or the last one selected once the selection has ended: the power-on
+    // key's learn command carries it.
+    virtual KeyIndex selectedKey() const = 0;
+    // The mode check boxes.
+    virtual ModeSelection selectedModes() const = 0;
+
+    // Ends the key selection and resets the display; sends nothing.
+    virtual void Initialization() = 0;
+    // Paints the windows now and runs what else is due, dropping what the user typed or clicked.
+    virtual void PumpEvents() = 0;
+    // The status line under the key grid (Label16).
+    virtual void setKeyStatus(const QString& text) = 0;
+    // The 64 grid buttons.
+    virtual void enableAllKeyButtons() = 0;
 };
 
 }  // namespace starbridge::ui

@@ -44,31 +44,34 @@ ModeSelection Modes(std::initializer_list<int> selected)
     return modes;
 }
 
-// The main window as the group sees it: a plain widget and a context of stand-ins.
-struct Window {
-    EmulatedPort port;
-    ScriptedPrompts prompts;
-    ui::ProgramEnding ending{prompts, [](int) {}};
-    ui::OperationGuard guard{ending};
+// The main window as the group sees it: a plain widget, and stand-ins for what the group asks.
+struct Window : ui::WindowContext {
+    EmulatedPort port_;
+    ScriptedPrompts prompts_;
+    ui::ProgramEnding ending{prompts_, [](int) {}};
+    ui::OperationGuard guard_{ending};
     ui::KeySelectionState selection;
     ModeSelection modes = Modes({0});
     int initializations = 0;
     QWidget main;
-    ui::WindowContext context{port,
-                              prompts,
-                              guard,
-                              selection,
-                              [this] {
-                                  ++initializations;
-                                  selection.keyno = 0;
-                                  selection.keyselected = false;
-                                  request::ResetCommandBuffer(port.commandReport());
-                              },
-                              [] {},
-                              [](const QString&) {},
-                              [] {},
-                              [this] { return modes; }};
-    ui::FunctionButtons buttons{context, &main, &main};
+    ui::FunctionButtons buttons{*this, &main, &main};
+
+    CommandPort& port() override { return port_; }
+    ui::Prompts& prompts() override { return prompts_; }
+    ui::OperationGuard& guard() override { return guard_; }
+    bool hasSelection() const override { return selection.keyselected; }
+    KeyIndex selectedKey() const override { return selection.keyindex; }
+    ModeSelection selectedModes() const override { return modes; }
+    void Initialization() override
+    {
+        ++initializations;
+        selection.keyno = 0;
+        selection.keyselected = false;
+        request::ResetCommandBuffer(port_.commandReport());
+    }
+    void PumpEvents() override {}
+    void setKeyStatus(const QString&) override {}
+    void enableAllKeyButtons() override {}
 
     Window()
     {
@@ -82,8 +85,8 @@ struct Window {
         selection = {keyno, keyno - 1, true};
         // The key display's reads, so the command buffer holds what a real selection leaves.
         for (ModeIndex m = 0; m < ModeCount; ++m)
-            functions::DescribeFunction(port, keyno - 1, m);
-        port.clearSent();
+            functions::DescribeFunction(port_, keyno - 1, m);
+        port_.clearSent();
     }
 
     QPushButton* button(const QString& name) { return buttons.findChild<QPushButton*>(name); }
@@ -175,13 +178,13 @@ private slots:
         QFETCH(QString, button);
         Window window;
         QVERIFY(!Drive(window, button, [](QDialog&) {}));
-        QCOMPARE(window.prompts.asked.size(), std::size_t(1));
-        const ui::Question& asked = window.prompts.asked.front().question;
+        QCOMPARE(window.prompts_.asked.size(), std::size_t(1));
+        const ui::Question& asked = window.prompts_.asked.front().question;
         QCOMPARE(asked.text, QString("您没有选择按键！"));
         QCOMPARE(asked.icon, ui::MessageIcon::None);
         QCOMPARE(asked.buttons, ui::Buttons::Ok);
         QVERIFY(asked.title.isEmpty());
-        QVERIFY(window.port.sent().empty());
+        QVERIFY(window.port_.sent().empty());
         QCOMPARE(window.initializations, 0);
         QVERIFY(window.main.isEnabled());
     }
@@ -389,10 +392,10 @@ private slots:
             ClickOk(dialog);
             QVERIFY(!dialog.isVisible());
         }));
-        QCOMPARE(Traffic(window.port), expected);
+        QCOMPARE(Traffic(window.port_), expected);
         QCOMPARE(window.initializations, 1);
         QVERIFY(window.main.isEnabled());
-        QVERIFY(window.prompts.asked.empty());
+        QVERIFY(window.prompts_.asked.empty());
     }
 
     void cancel_data()
@@ -424,7 +427,7 @@ private slots:
                 Find<QPushButton>(dialog, "Command2")->click();
             QVERIFY(!dialog.isVisible());
         }));
-        QVERIFY(window.port.sent().empty());
+        QVERIFY(window.port_.sent().empty());
         QCOMPARE(window.initializations, 0);
         QCOMPARE(window.selection.keyno, 7);
         QVERIFY(window.selection.keyselected);
@@ -450,19 +453,19 @@ private slots:
             text->setText(refused);
             Find<QPushButton>(dialog, "Command2")->setFocus();
             ClickOk(dialog);
-            QCOMPARE(window.prompts.texts(), QStringList{"字符串长度超限！"});
-            QCOMPARE(window.prompts.asked.front().question.icon, ui::MessageIcon::None);
+            QCOMPARE(window.prompts_.texts(), QStringList{"字符串长度超限！"});
+            QCOMPARE(window.prompts_.asked.front().question.icon, ui::MessageIcon::None);
             QVERIFY(dialog.isVisible());
             QCOMPARE(dialog.focusWidget(), text);
-            QVERIFY(window.port.sent().empty());
+            QVERIFY(window.port_.sent().empty());
 
             text->setText("一二三四五六七八九十一二三");  // 13 characters, 39 bytes
             ClickOk(dialog);
             QVERIFY(!dialog.isVisible());
         }));
-        QCOMPARE(window.port.sent().size(), std::size_t(1 + 13));
-        QCOMPARE(Traffic(window.port).first(), Line(WriteAt(EntryAddress(0, 0), 0x40, 13, 0)));
-        QCOMPARE(Traffic(window.port).last(), Line(WriteAt(SlotAddress(0, 0) + 12, 3, 0, 0xFF)));
+        QCOMPARE(window.port_.sent().size(), std::size_t(1 + 13));
+        QCOMPARE(Traffic(window.port_).first(), Line(WriteAt(EntryAddress(0, 0), 0x40, 13, 0)));
+        QCOMPARE(Traffic(window.port_).last(), Line(WriteAt(SlotAddress(0, 0) + 12, 3, 0, 0xFF)));
         QCOMPARE(window.initializations, 1);
     }
 

@@ -37,12 +37,11 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 // Both groups in a stand-in window that notes what the groups ask of it.
-struct Groups {
-    test::EmulatedPort port;
-    test::ScriptedPrompts prompts;
-    ui::ProgramEnding ending{prompts, [](int) {}};
-    ui::OperationGuard guard{ending};
-    ui::KeySelectionState selection;
+struct Groups : ui::WindowContext {
+    test::EmulatedPort port_;
+    test::ScriptedPrompts prompts_;
+    ui::ProgramEnding ending{prompts_, [](int) {}};
+    ui::OperationGuard guard_{ending};
     transfer::LastPercentage last;
 
     QString keyStatus;
@@ -53,25 +52,29 @@ struct Groups {
     int busyRepaints = 0;           // repaints under the busy cursor
     ui::ProgressStrip* painting = nullptr;
 
-    ui::WindowContext context{port,
-                              prompts,
-                              guard,
-                              selection,
-                              [this] {
-                                  ++resets;
-                                  sentAtReset = static_cast<int>(port.sent().size());
-                              },
-                              [this] {
-                                  litAtRepaint.push_back(painting ? painting->litCells() : -1);
-                                  const QCursor* cursor = QGuiApplication::overrideCursor();
-                                  busyRepaints += cursor && cursor->shape() == Qt::WaitCursor;
-                              },
-                              [this](const QString& text) { keyStatus = text; },
-                              [this] { ++keyButtonsEnabled; },
-                              [] { return ui::ModeSelection{true}; }};
     QWidget window;
-    ui::SettingsFilesGroup settings{context, last, &window};
-    ui::ModeDataGroup modeData{context, last, &window};
+    ui::SettingsFilesGroup settings{*this, last, &window};
+    ui::ModeDataGroup modeData{*this, last, &window};
+
+    CommandPort& port() override { return port_; }
+    ui::Prompts& prompts() override { return prompts_; }
+    ui::OperationGuard& guard() override { return guard_; }
+    bool hasSelection() const override { return false; }
+    KeyIndex selectedKey() const override { return 0; }
+    ui::ModeSelection selectedModes() const override { return ui::ModeSelection{true}; }
+    void Initialization() override
+    {
+        ++resets;
+        sentAtReset = static_cast<int>(port_.sent().size());
+    }
+    void PumpEvents() override
+    {
+        litAtRepaint.push_back(painting ? painting->litCells() : -1);
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyRepaints += cursor && cursor->shape() == Qt::WaitCursor;
+    }
+    void setKeyStatus(const QString& text) override { keyStatus = text; }
+    void enableAllKeyButtons() override { ++keyButtonsEnabled; }
 
     void Click(QWidget& group, const char* name)
     {
@@ -80,7 +83,7 @@ struct Groups {
         button->click();
     }
     void ChooseMode(const QString& item) { modeData.modeChoice().setCurrentText(item); }
-    QString LastText() const { return prompts.asked.empty() ? QString() : prompts.asked.back().question.text; }
+    QString LastText() const { return prompts_.asked.empty() ? QString() : prompts_.asked.back().question.text; }
 };
 
 }  // namespace
@@ -99,13 +102,13 @@ private slots:
     {
         Groups g;
         g.settings.strip().showCells(5);  // what an earlier operation left
-        g.prompts.fileNames = {folder().filePath("codes")};
+        g.prompts_.fileNames = {folder().filePath("codes")};
         g.Click(g.settings, "Command12");
 
-        QCOMPARE(g.prompts.fileDialogs, QStringList{"save:保存文件"});
+        QCOMPARE(g.prompts_.fileDialogs, QStringList{"save:保存文件"});
         QCOMPARE(ReadFile(folder().filePath("codes.bin")), QByteArray(128, '\xff'));
         QCOMPARE(g.keyStatus, transfer::text::SettingsExported);
-        QVERIFY(g.prompts.asked.empty());  // success goes to the status line only
+        QVERIFY(g.prompts_.asked.empty());  // success goes to the status line only
         QCOMPARE(g.keyButtonsEnabled, 1);
         QCOMPARE(g.resets, 1);
         QCOMPARE(g.sentAtReset, 0);
@@ -125,21 +128,21 @@ private slots:
         const QString path = folder().filePath("modes.bin");
         const QByteArray old("an older backup");
         WriteFile(path, old);
-        g.prompts.fileNames = {path};
-        g.prompts.answers = {answer};
+        g.prompts_.fileNames = {path};
+        g.prompts_.answers = {answer};
         g.ChooseMode(QStringLiteral("模式2"));
         g.Click(g.modeData, "Command2");
 
-        const ui::Question& asked = g.prompts.asked.front().question;
+        const ui::Question& asked = g.prompts_.asked.front().question;
         QCOMPARE(asked.text, QStringLiteral("是否覆盖原文件？"));
         QCOMPARE(asked.title, QStringLiteral("文件已存在"));
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, ui::Buttons::YesNo);
         if (answer == Answer::No) {
             QCOMPARE(ReadFile(path), old);
-            QVERIFY(g.port.sent().empty());
+            QVERIFY(g.port_.sent().empty());
             QCOMPARE(g.resets, 0);
-            QCOMPARE(g.prompts.asked.size(), std::size_t(1));
+            QCOMPARE(g.prompts_.asked.size(), std::size_t(1));
         } else {
             QCOMPARE(ReadFile(path).size(), 960);
             QCOMPARE(g.LastText(), QStringLiteral("控制器数据导出成功!"));
@@ -153,28 +156,28 @@ private slots:
             g.Click(g.settings, button);
         for (const char* button : {"Command4", "Command2"})
             g.Click(g.modeData, button);
-        QCOMPARE(g.prompts.fileDialogs,
+        QCOMPARE(g.prompts_.fileDialogs,
                  (QStringList{"save:保存文件", "open:打开文件", "open:打开文件", "save:保存文件"}));
-        QVERIFY(g.port.sent().empty());
-        QVERIFY(g.prompts.asked.empty());
+        QVERIFY(g.port_.sent().empty());
+        QVERIFY(g.prompts_.asked.empty());
         QCOMPARE(g.resets, 0);
     }
 
     void mode3ExportedAndImportedIntoMode5()
     {
         Groups g;
-        sim::Memory& memory = g.port.receiver().memory();
+        sim::Memory& memory = g.port_.receiver().memory();
         for (int a = 0; a < memory::Size; ++a)
             memory[a] = static_cast<Byte>(a * 5);
         const QString path = folder().filePath("mode3.bin");
-        g.prompts.fileNames = {path, path};
+        g.prompts_.fileNames = {path, path};
         g.ChooseMode(QStringLiteral("模式3"));
         g.Click(g.modeData, "Command2");
         g.ChooseMode(QStringLiteral("模式5"));
         g.Click(g.modeData, "Command4");
 
-        QCOMPARE(g.prompts.texts(), (QStringList{"控制器数据导出成功!", "控制器数据导入成功!"}));
-        QCOMPARE(g.prompts.asked.back().question.icon, MessageIcon::None);
+        QCOMPARE(g.prompts_.texts(), (QStringList{"控制器数据导出成功!", "控制器数据导入成功!"}));
+        QCOMPARE(g.prompts_.asked.back().question.icon, MessageIcon::None);
         QVERIFY(std::equal(memory.begin() + 320, memory.begin() + 448, memory.begin() + 576));
         QVERIFY(std::equal(memory.begin() + 2752, memory.begin() + 3584, memory.begin() + 4416));
         QCOMPARE(g.resets, 2);
@@ -186,13 +189,13 @@ private slots:
         Groups g;
         const QString path = folder().filePath("mode.bin");
         WriteFile(path, QByteArray(960, '\0'));
-        g.prompts.fileNames = {path, path};
+        g.prompts_.fileNames = {path, path};
         g.Click(g.settings, "Command11");
         g.Click(g.modeData, "Command4");  // "所有模式" is chosen
 
-        QCOMPARE(g.prompts.texts(), (QStringList{"您选择的文件不匹配！", "您选择的模式和文件不匹配！"}));
-        QCOMPARE(g.prompts.asked.front().question.icon, MessageIcon::None);
-        QVERIFY(g.port.sent().empty());
+        QCOMPARE(g.prompts_.texts(), (QStringList{"您选择的文件不匹配！", "您选择的模式和文件不匹配！"}));
+        QCOMPARE(g.prompts_.asked.front().question.icon, MessageIcon::None);
+        QVERIFY(g.port_.sent().empty());
         QCOMPARE(g.resets, 0);
     }
 
@@ -200,13 +203,13 @@ private slots:
     {
         Groups g;
         const QString path = folder().filePath("no-such-folder/codes.bin");
-        g.prompts.fileNames = {path};
+        g.prompts_.fileNames = {path};
         g.Click(g.settings, "Command12");
 
-        QCOMPARE(g.prompts.asked.size(), std::size_t(1));
-        QCOMPARE(g.prompts.asked.front().question.icon, MessageIcon::Error);
+        QCOMPARE(g.prompts_.asked.size(), std::size_t(1));
+        QCOMPARE(g.prompts_.asked.front().question.icon, MessageIcon::Error);
         QVERIFY2(g.LastText().contains(QDir::toNativeSeparators(path)), qPrintable(g.LastText()));
-        QVERIFY(g.port.sent().empty());
+        QVERIFY(g.port_.sent().empty());
         QVERIFY(g.keyStatus.isEmpty());
     }
 
@@ -239,15 +242,15 @@ private slots:
                 QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         }
         Groups g;
-        g.prompts.fileNames = {codes, modes};
-        g.prompts.answers = {Answer::Yes, Answer::Yes};  // both files are there: overwrite
+        g.prompts_.fileNames = {codes, modes};
+        g.prompts_.answers = {Answer::Yes, Answer::Yes};  // both files are there: overwrite
         g.Click(g.settings, "Command12");
         g.Click(g.modeData, "Command2");
 
-        QCOMPARE(g.prompts.texts().size(), 4);  // two overwrite questions, two messages
+        QCOMPARE(g.prompts_.texts().size(), 4);  // two overwrite questions, two messages
         for (const std::size_t i : {1u, 3u}) {
-            const QString& text = g.prompts.asked[i].question.text;
-            QCOMPARE(g.prompts.asked[i].question.icon, MessageIcon::Error);
+            const QString& text = g.prompts_.asked[i].question.text;
+            QCOMPARE(g.prompts_.asked[i].question.icon, MessageIcon::Error);
             QVERIFY2(text.contains(reason), qPrintable(text));
             QVERIFY2(text.contains(i == 1 ? codes : modes), qPrintable(text));
         }
@@ -263,26 +266,26 @@ private slots:
     void clearingAsksFirst()
     {
         Groups g;
-        g.prompts.answers = {Answer::No, Answer::No};
+        g.prompts_.answers = {Answer::No, Answer::No};
         g.Click(g.settings, "Command20");
         g.Click(g.modeData, "Command6");
-        QVERIFY(g.port.sent().empty());
-        QCOMPARE(g.prompts.asked[0].question.text, QStringLiteral("是否清除所有按键设定？"));
-        QCOMPARE(g.prompts.asked[0].question.title, QStringLiteral("清空按键设定"));
-        QCOMPARE(g.prompts.asked[1].question.text, QStringLiteral("是否清除所选功能设定？"));
-        QCOMPARE(g.prompts.asked[1].question.title, QStringLiteral("清空功能设定"));
+        QVERIFY(g.port_.sent().empty());
+        QCOMPARE(g.prompts_.asked[0].question.text, QStringLiteral("是否清除所有按键设定？"));
+        QCOMPARE(g.prompts_.asked[0].question.title, QStringLiteral("清空按键设定"));
+        QCOMPARE(g.prompts_.asked[1].question.text, QStringLiteral("是否清除所选功能设定？"));
+        QCOMPARE(g.prompts_.asked[1].question.title, QStringLiteral("清空功能设定"));
         // Enter alone answers 否: the receiver is never erased by a stray key.
-        QCOMPARE(DefaultAnswer(g.prompts.asked[0].question), Answer::No);
-        QCOMPARE(DefaultAnswer(g.prompts.asked[1].question), Answer::No);
+        QCOMPARE(DefaultAnswer(g.prompts_.asked[0].question), Answer::No);
+        QCOMPARE(DefaultAnswer(g.prompts_.asked[1].question), Answer::No);
 
-        g.prompts.answers = {Answer::Yes, Answer::Yes};
+        g.prompts_.answers = {Answer::Yes, Answer::Yes};
         g.Click(g.settings, "Command20");
         QCOMPARE(g.keyStatus, QStringLiteral("所有按键设定已清空！"));
         QCOMPARE(g.resets, 0);  // the key selection survives clearing the codes
         g.Click(g.modeData, "Command6");
         QCOMPARE(g.LastText(), QStringLiteral("数据清除成功!"));
         QCOMPARE(g.resets, 1);
-        QCOMPARE(g.port.sent().size(), std::size_t(128 + 3968));
+        QCOMPARE(g.port_.sent().size(), std::size_t(128 + 3968));
     }
 
     // The window is painted while the transfer runs, so the strip is seen filling up.
@@ -291,7 +294,7 @@ private slots:
         Groups g;
         const QString path = folder().filePath("all.bin");
         WriteFile(path, QByteArray(7938, '\x11'));
-        g.prompts.fileNames = {path};
+        g.prompts_.fileNames = {path};
         g.painting = &g.modeData.strip();
         g.modeData.strip().showCells(22);
         g.Click(g.modeData, "Command4");
@@ -308,9 +311,9 @@ private slots:
     void oneOperationAtATime()
     {
         Groups g;
-        g.prompts.fileNames = {folder().filePath("codes")};
-        g.guard.Run([&g] { g.settings.exportSettings(); });
-        QVERIFY(g.prompts.fileDialogs.isEmpty());
+        g.prompts_.fileNames = {folder().filePath("codes")};
+        g.guard_.Run([&g] { g.settings.exportSettings(); });
+        QVERIFY(g.prompts_.fileDialogs.isEmpty());
     }
 
     void modeChoiceStartsWithAllModes()
