@@ -41,7 +41,7 @@ int RunDiff(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, Command, "两边都是接收器：至少要给一个备份文件");
 
     Side a, b;
-    for (auto [side, operand] : {std::pair{&a, first}, std::pair{&b, second}}) {
+    for (const auto& [side, operand] : {std::pair{&a, first}, std::pair{&b, second}}) {
         if (operand == ReceiverOperand)
             continue;
         BackupRead read = ReadBackup(tools.console, Command, operand, invocation.value("mode"));

@@ -75,7 +75,8 @@ public:
         Fields(top, {"keys", "powerKey", "source", "file", "kind"}, "文件");
         if (top.contains("keys") && !top["keys"].isArray())
             return Shape("“keys”应为数组");
-        for (const QJsonValue& item : top["keys"].toArray()) {
+        const QJsonArray keys = top["keys"].toArray();
+        for (const QJsonValue& item : keys) {
             if (!item.isObject())
                 return Shape("“keys”中的每一项应为对象，例如 {\"key\": 5, …}");
             if (!Key(item.toObject()))
@@ -125,7 +126,8 @@ private:
             return false;
         }
         std::set<int> seenModes;
-        for (const QJsonValue& entry : item["modes"].toArray()) {
+        const QJsonArray modes = item["modes"].toArray();
+        for (const QJsonValue& entry : modes) {
             if (!entry.isObject()) {
                 Shape(place + "的“modes”中的每一项应为对象，例如 {\"mode\": 1, \"function\": \"键盘:a\"}");
                 return false;

@@ -11,8 +11,11 @@ namespace starbridge::ui {
 
 namespace {
 
-const QStringList WindowFontFamilies{QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                                     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+QStringList WindowFontFamilies()
+{
+    return {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("Noto Sans CJK SC")};
+}
 constexpr int WindowFontPoints = 9;
 
 // A style sheet's font wins over a font set on a widget, and the sheet of a window wins over
@@ -20,7 +23,7 @@ constexpr int WindowFontPoints = 9;
 QString WindowFontSheet()
 {
     QStringList quoted;
-    for (const QString& family : WindowFontFamilies)
+    for (const QString& family : WindowFontFamilies())
         quoted << QLatin1Char('"') + family + QLatin1Char('"');
     return QStringLiteral("* { font-family: %1; font-size: %2pt; font-weight: normal; font-style: normal; }")
         .arg(quoted.join(QStringLiteral(", ")))
@@ -38,7 +41,7 @@ void SpeakChinese(QApplication& app, QTranslator& translator)
 
 QFont WindowFont()
 {
-    QFont font(WindowFontFamilies);
+    QFont font(WindowFontFamilies());
     font.setPointSize(WindowFontPoints);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

@@ -15,7 +15,7 @@ namespace starbridge::ui {
 namespace {
 
 // The one filter of every file dialog: its description and its pattern are both "*.bin".
-const QString BinFilter = QStringLiteral("*.bin (*.bin)");
+QString BinFilter() { return QStringLiteral("*.bin (*.bin)"); }
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
 {
@@ -117,12 +117,12 @@ Answer DialogPrompts::Ask(const Question& question)
 
 QString DialogPrompts::SaveFileName(const QString& title)
 {
-    return QFileDialog::getSaveFileName(owner_, title, FileDialogFolder(), BinFilter, nullptr, FileDialogOptions);
+    return QFileDialog::getSaveFileName(owner_, title, FileDialogFolder(), BinFilter(), nullptr, FileDialogOptions);
 }
 
 QString DialogPrompts::OpenFileName(const QString& title)
 {
-    return QFileDialog::getOpenFileName(owner_, title, FileDialogFolder(), BinFilter, nullptr, FileDialogOptions);
+    return QFileDialog::getOpenFileName(owner_, title, FileDialogFolder(), BinFilter(), nullptr, FileDialogOptions);
 }
 
 void RecordingPrompts::Record(const QString& line)

@@ -63,6 +63,7 @@ void RemoteCell::setBordered(bool bordered)
         return;
     bordered_ = bordered;
     update();
+    emit borderedChanged(bordered);
 }
 
 void RemoteCell::paintEvent(QPaintEvent*)

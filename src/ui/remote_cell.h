@@ -11,7 +11,7 @@ namespace starbridge::ui {
 
 class RemoteCell : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(bool bordered READ bordered)
+    Q_PROPERTY(bool bordered READ bordered NOTIFY borderedChanged)
 
 public:
     // picture: the drawing of the whole panel, which outlives the cell; bounds: where the
@@ -36,6 +36,7 @@ public:
 
 signals:
     void clicked();
+    void borderedChanged(bool bordered);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

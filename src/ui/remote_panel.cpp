@@ -15,7 +15,7 @@ namespace starbridge::ui {
 
 namespace {
 
-const QString BackgroundElement = QStringLiteral("background");
+QString BackgroundElement() { return QStringLiteral("background"); }
 
 QString KeyElement(int cell) { return QStringLiteral("key-%1").arg(cell); }
 
@@ -41,7 +41,7 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
     setGeometry(PxRect(place));
     if (!picture_.isValid())
         qWarning("remote picture %s cannot be read", description.picture);
-    backgroundBounds_ = placeInPanel(BackgroundElement);
+    backgroundBounds_ = placeInPanel(BackgroundElement());
 
     cells_.reserve(static_cast<size_t>(description.cellCount));
     for (int index = description.firstCell; index < description.firstCell + description.cellCount; ++index) {
@@ -104,7 +104,7 @@ void RemotePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    picture_.render(&painter, BackgroundElement, backgroundBounds_);
+    picture_.render(&painter, BackgroundElement(), backgroundBounds_);
     // Outside the cell, so the cell drawn over it leaves it whole, and shown also while the cell
     // is hidden.
     if (hasFocus()) {
