@@ -118,17 +118,9 @@ void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_po
     const ReceivedPacket packet = ReceivePacket(fd, std::chrono::milliseconds(0));
     switch (packet.status) {
     case PacketStatus::Packet:
-        if (packet.bytes.size() != ReportSize) {
-            // Not a report of this receiver; a real one would not take it either.
+        if (!receiver_.OnPacket(id, packet.bytes, now))
             std::fprintf(stderr, "starbridge-sim: ignored a packet of %zu bytes (a report has %zu)\n",
                          packet.bytes.size(), ReportSize);
-            return;
-        }
-        {
-            Report command{};
-            std::copy(packet.bytes.begin(), packet.bytes.end(), command.begin());
-            receiver_.OnCommand(id, command, now);
-        }
         return;
     case PacketStatus::TimedOut:
         return;
