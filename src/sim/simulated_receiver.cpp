@@ -13,6 +13,16 @@ SimulatedReceiver::SimulatedReceiver(ReceiverEmulator& emulator, MemoryFile* mem
     emulator_.setNoise(settings.noise);
 }
 
+bool SimulatedReceiver::OnPacket(ConnectionId from, const std::vector<Byte>& packet, Clock::time_point now)
+{
+    if (packet.size() != ReportSize)
+        return false;
+    Report command{};
+    std::copy(packet.begin(), packet.end(), command.begin());
+    OnCommand(from, command, now);
+    return true;
+}
+
 void SimulatedReceiver::OnCommand(ConnectionId from, const Report& command, Clock::time_point now)
 {
     log_.Record(command);

@@ -41,6 +41,9 @@ public:
     SimulatedReceiver(ReceiverEmulator& emulator, MemoryFile* memoryFile, CommandLog& log,
                       const ServerSettings& settings);
 
+    // One packet from a connection: a report when it has 8 bytes, handed to OnCommand. Any other
+    // length is no report of this receiver, and like a real one it takes no notice; false then.
+    bool OnPacket(ConnectionId from, const std::vector<Byte>& packet, Clock::time_point now);
     // Throws SimError when the memory file cannot be written.
     void OnCommand(ConnectionId from, const Report& command, Clock::time_point now);
     void OnPress(PresserId presser, const PressRequest& press, Clock::time_point now);

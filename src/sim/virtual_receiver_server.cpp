@@ -118,17 +118,10 @@ void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_po
     const ReceivedPacket packet = ReceivePacket(fd, std::chrono::milliseconds(0));
     switch (packet.status) {
     case PacketStatus::Packet:
-        if (packet.bytes.size() != ReportSize) {
-            // Not a report of this receiver; a real one would not take it either.
+        // A packet that is not a report of this receiver is not taken, as a real one would not.
+        if (!receiver_.OnPacket(id, packet.bytes, now))
             std::fprintf(stderr, "starbridge-sim：忽略了一个 %zu 字节的数据包（报告是 %zu 字节）\n",
                          packet.bytes.size(), ReportSize);
-            return;
-        }
-        {
-            Report command{};
-            std::copy(packet.bytes.begin(), packet.bytes.end(), command.begin());
-            receiver_.OnCommand(id, command, now);
-        }
         return;
     case PacketStatus::TimedOut:
         return;
