@@ -172,6 +172,8 @@ private slots:
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), ReceiverFailureExit);
         QCOMPARE(ReadAll(Prompts(QStringLiteral("silent"))), QStringLiteral("message icon=0 text=控制器未连接！\n"));
+        // The ending unwound to main(): the lock the copy had taken before its probe is gone.
+        QVERIFY(!QFile::exists(runtime_ + QStringLiteral("/starbridge/instance.lock")));
     }
 };
 
