@@ -34,13 +34,13 @@ bool IsCodeAddress(int address) { return address < memory::FunctionTable || addr
 Scope ScopeOf(const Backup& backup)
 {
     Scope scope;
-    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
     for (int offset = 0; offset < written; ++offset)
-        scope.addresses.set(static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset)));
+        scope.addresses.set(static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset)));
     switch (backup.kind) {
-    case FileKind::Settings: scope.codes = true; break;
-    case FileKind::OneMode: scope.modes = {backup.mode}; break;
-    case FileKind::AllModes: scope.modes = AllFunctions().modes; break;
+    case transfer::FileKind::Settings: scope.codes = true; break;
+    case transfer::FileKind::OneMode: scope.modes = {backup.mode}; break;
+    case transfer::FileKind::AllModes: scope.modes = AllFunctions().modes; break;
     }
     return scope;
 }
@@ -73,9 +73,9 @@ MemoryImage ErasedImage()
 
 void Overlay(MemoryImage& image, const Backup& backup)
 {
-    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
     for (int offset = 0; offset < written; ++offset)
-        image[static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset))] =
+        image[static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset))] =
             static_cast<Byte>(backup.bytes[offset]);
 }
 

@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "console.h"
-#include "link/production_bus.h"
-#include "link/report_exchange.h"
-#include "link/single_instance.h"
+#include "link/session.h"
 #include "protocol/command_port.h"
 
 namespace starbridge::cli {
@@ -32,12 +30,11 @@ public:
     void setWaitCheck(std::function<void()> check) { waitCheck_ = std::move(check); }
 
 private:
-    struct Connection;
     link::ReportExchange& Open();
 
     std::function<void()> waitCheck_;
     // Made on first use, so a command that never reaches the receiver touches no folder of it.
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<link::Session> connection_;
 };
 
 // Tells the user why the receiver could not be used (an ending the link threw).

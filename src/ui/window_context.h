@@ -21,7 +21,7 @@ struct KeySelectionState {
     bool keyselected = false;
 };
 
-using ModeSelection = std::array<bool, ModeCount>;
+using ModeSelection = starbridge::ModeSelection;
 
 struct WindowContext {
     CommandPort& port;
