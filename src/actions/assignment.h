@@ -3,7 +3,6 @@
 // commands in the same order.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "functions/function_entry.h"
@@ -22,7 +21,7 @@ constexpr bool RunCommandLengthFits(std::u32string_view text)
     return !text.empty() && text.size() <= static_cast<std::size_t>(LongestRunCommand);
 }
 
-// Modes are always written in mode order, whatever order they were chosen in.
+// Each of these writes the selected modes in mode order, whatever order they were chosen in.
 
 // One entry write per selected mode.
 void AssignEntry(CommandPort& port, KeyIndex k, const ModeSelection& modes, functions::FunctionEntry entry);

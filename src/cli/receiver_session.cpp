@@ -24,20 +24,20 @@ ReceiverSession::~ReceiverSession() = default;
 
 link::ReportExchange& ReceiverSession::Open()
 {
-    if (!connection_) {
-        connection_ = std::make_unique<link::Session>([this] {
+    if (!session_) {
+        session_ = std::make_unique<link::Session>([this] {
             if (waitCheck_)
                 waitCheck_();
         });
         // Discovery, the lock, then the probe: a refused copy has sent nothing.
         try {
-            connection_->StartUp();
+            session_->StartUp();
         } catch (...) {
-            connection_.reset();  // a later command starts again rather than use a half-made one
+            session_.reset();  // a later command starts again rather than use a half-made one
             throw;
         }
     }
-    return connection_->exchange();
+    return session_->exchange();
 }
 
 Report& ReceiverSession::commandReport() { return Open().commandReport(); }
@@ -45,7 +45,7 @@ Report& ReceiverSession::commandReport() { return Open().commandReport(); }
 const Report& ReceiverSession::replyReport() const
 {
     static const Report nothing{};
-    return connection_ ? connection_->exchange().replyReport() : nothing;
+    return session_ ? session_->exchange().replyReport() : nothing;
 }
 
 void ReceiverSession::SendCommand() { Open().SendCommand(); }

@@ -24,6 +24,7 @@ public:
     void StartUp();
 
     ReportExchange& exchange() { return exchange_; }
+    const ReportExchange& exchange() const { return exchange_; }
 
 private:
     ProductionBus bus_;
