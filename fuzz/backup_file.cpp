@@ -8,7 +8,7 @@
 #include "actions/key_codes.h"
 #include "checks.h"
 #include "cli/file_image.h"
-#include "cli/file_layout.h"
+#include "transfer/file_layout.h"
 #include "descriptions.h"
 #include "functions/describe.h"
 #include "fuzz_files.h"
@@ -20,7 +20,7 @@ namespace starbridge::fuzz {
 
 namespace {
 
-using cli::FileKind;
+using transfer::FileKind;
 
 Byte At(const QByteArray& bytes, int offset) { return static_cast<Byte>(bytes[offset]); }
 
@@ -46,7 +46,7 @@ void RequireShown(const QByteArray& bytes, FileKind kind, ModeIndex mode)
     cli::FileImage image(bytes, kind, mode);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         if (kind == FileKind::Settings) {
-            const actions::LearnedCode code = actions::ReadKeyCode(image, k);
+            const LearnedCode code = actions::ReadKeyCode(image, k);
             Require(code.customer == At(bytes, k) && code.data == At(bytes, KeyCount + k),
                     "key " + std::to_string(k + 1) + " shows another code than the file holds");
             continue;
@@ -70,14 +70,14 @@ void RequireImport(const QByteArray& bytes, std::optional<FileKind> route, ModeI
     const transfer::TransferResult result = route == FileKind::Settings
                                                 ? transfer::ImportSettings(port, path, last, {})
                                                 : transfer::ImportModeData(port, choice, path, last, {});
-    const std::optional<FileKind> kind = cli::KindOfLength(bytes.size());
+    const std::optional<FileKind> kind = transfer::KindOfLength(bytes.size());
     const bool fits = kind == route;
 
-    sim::Memory expected;
+    memory::Bytes expected;
     expected.fill(memory::NoCode);
     if (fits)
-        for (int offset = 0; offset < cli::BytesWritten(*kind, bytes.size()); ++offset)
-            expected[static_cast<std::size_t>(cli::AddressOfOffset(*kind, mode, offset))] = At(bytes, offset);
+        for (int offset = 0; offset < transfer::BytesWritten(*kind, bytes.size()); ++offset)
+            expected[static_cast<std::size_t>(transfer::AddressOfOffset(*kind, mode, offset))] = At(bytes, offset);
     Require(result.done() == fits, "an import took a file of the wrong length, or refused a right one");
     Require(fits || port.sent().empty(), "a refused import sent commands");
     Require(port.receiver().memory() == expected, "an import wrote other bytes than the file's");
@@ -90,7 +90,7 @@ void CheckBackupFile(Input input)
     const QByteArray bytes(reinterpret_cast<const char*>(input.data()), static_cast<qsizetype>(input.size()));
     // The mode a one-mode file is shown and imported as; any will do.
     const ModeIndex mode = input.empty() ? 0 : input.back() % ModeCount;
-    if (const std::optional<FileKind> kind = cli::KindOfLength(bytes.size()))
+    if (const std::optional<FileKind> kind = transfer::KindOfLength(bytes.size()))
         RequireShown(bytes, *kind, mode);
     RequireImport(bytes, FileKind::Settings, mode);
     RequireImport(bytes, FileKind::OneMode, mode);

@@ -48,7 +48,7 @@ void RequireValuesRead(const cli::Invocation& invocation)
     if (const std::optional<std::string> modes = invocation.value("modes"))
         RequireRead(
             cli::ReadModeList(*modes),
-            [](const actions::ModeSelection& selected) {
+            [](const ModeSelection& selected) {
                 return std::find(selected.begin(), selected.end(), true) != selected.end();
             },
             "--modes");

@@ -94,7 +94,7 @@ private:
     int inputLength_;
 };
 
-void RequireCodeFrom(const actions::LearnedCode& code, const std::vector<Report>& seen, std::size_t first)
+void RequireCodeFrom(const LearnedCode& code, const std::vector<Report>& seen, std::size_t first)
 {
     Require(seen.size() >= first + 2, "a code read without its two replies");
     Require(code.customer == seen[first][1] && code.data == seen[first + 1][1],
@@ -112,11 +112,11 @@ void RunReads(Script& script, link::ReportExchange& exchange, KeyIndex k)
             RequireKnownDescription(shown.modes[static_cast<std::size_t>(m)], m);
 
         first = script.seen.size();
-        const actions::LearnedCode power = actions::ReadPowerKeyCode(exchange);
+        const LearnedCode power = actions::ReadPowerKeyCode(exchange);
         Require(power.customer == script.seen.at(first)[1] && power.data == script.seen.at(first)[2],
                 "the power-on key is not the bytes of its reply");
 
-        const actions::LearnedCode captured = actions::AwaitRemoteKey(exchange, k);
+        const LearnedCode captured = actions::AwaitRemoteKey(exchange, k);
         const Report& key = script.seen.back();
         Require(captured.customer == key[1] && captured.data == key[2] && captured.flag == key[3],
                 "a learned code is not the bytes of the reply");

@@ -20,7 +20,7 @@ namespace {
 using functions::FunctionTextProblem;
 
 constexpr KeyIndex Key = 63;  // the last slot: a run command that spilt over would leave the area
-constexpr actions::ModeSelection Modes = {true, false, false, false, false, false, false, true};
+constexpr ModeSelection Modes = {true, false, false, false, false, false, false, true};
 constexpr std::size_t MostSuggestions = 8;
 
 bool IsUtf8(const std::string& text)
@@ -91,7 +91,7 @@ void CheckFunctionText(Input input)
         actions::AssignStartStop(port, Key, Modes);
     }
 
-    const sim::Memory& memory = port.receiver().memory();
+    const memory::Bytes& memory = port.receiver().memory();
     for (int a = 0; a < memory::Size; ++a)
         Require(memory[static_cast<std::size_t>(a)] == memory::NoCode || MayWrite(a),
                 "assigning wrote address " + std::to_string(a));

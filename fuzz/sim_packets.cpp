@@ -51,7 +51,7 @@ sim::ServerSettings SettingsFrom(std::uint8_t flags, std::uint8_t delay)
 
 // What the receiver must do, kept apart from it.
 struct Expected {
-    sim::Memory memory;
+    memory::Bytes memory;
     std::uint64_t received = 0;
     std::uint64_t writes = 0;
     std::map<sim::ConnectionId, int> unanswered;  // commands sent less replies got
@@ -60,12 +60,12 @@ struct Expected {
     std::map<sim::ConnectionId, bool> learnt;
 };
 
-Byte MemoryAt(const sim::Memory& memory, int address)
+Byte MemoryAt(const memory::Bytes& memory, int address)
 {
     return address >= 0 && address < memory::Size ? memory[static_cast<std::size_t>(address)] : memory::NoCode;
 }
 
-void Store(sim::Memory& memory, int address, Byte value)
+void Store(memory::Bytes& memory, int address, Byte value)
 {
     if (address >= 0 && address < memory::Size)
         memory[static_cast<std::size_t>(address)] = value;

@@ -3,7 +3,6 @@
 // commands in the same order.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "functions/function_entry.h"
@@ -11,10 +10,6 @@
 #include "protocol/memory_map.h"
 
 namespace starbridge::actions {
-
-// modes[m] is true when mode m is to receive the function. Modes are always written in mode
-// order, whatever order they were chosen in.
-using ModeSelection = std::array<bool, ModeCount>;
 
 // A run command fills at most one text slot.
 inline constexpr int LongestRunCommand = memory::CommandSlotSize;
@@ -25,6 +20,8 @@ constexpr bool RunCommandLengthFits(std::u32string_view text)
 {
     return !text.empty() && text.size() <= static_cast<std::size_t>(LongestRunCommand);
 }
+
+// Each of these writes the selected modes in mode order, whatever order they were chosen in.
 
 // One entry write per selected mode.
 void AssignEntry(CommandPort& port, KeyIndex k, const ModeSelection& modes, functions::FunctionEntry entry);

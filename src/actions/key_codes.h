@@ -6,20 +6,9 @@
 #include <string>
 
 #include "protocol/command_port.h"
+#include "protocol/learned_code.h"
 
 namespace starbridge::actions {
-
-struct LearnedCode {
-    Byte customer = 0;
-    Byte data = 0;
-    Byte flag = 0;  // from a learn reply only: 0x55 when the whole customer code counts
-
-    bool learned() const { return !(customer == 255 && data == 255); }
-};
-
-// The flag of a learn reply whose customer codes are compared in full; with any other flag the
-// top bit of the customer code does not count.
-inline constexpr Byte FullCodeFlag = 0x55;
 
 // Reads key k's code as the key display does (count 7, one request per half).
 LearnedCode ReadKeyCode(CommandPort& port, KeyIndex k);

@@ -45,9 +45,9 @@ Read<ModeIndex> ReadMode(const std::string& text)
     return {std::nullopt, "模式" + Quoted(text) + "不对：应为 1 至 8"};
 }
 
-Read<actions::ModeSelection> ReadModeList(const std::string& text)
+Read<ModeSelection> ReadModeList(const std::string& text)
 {
-    actions::ModeSelection modes{};
+    ModeSelection modes{};
     const std::string wrong = "模式列表" + Quoted(text) + "不对：应为 1 至 8 的编号，以逗号分隔，可以写范围，例如 1,3,5-8；或者 all";
     if (text == "all") {
         modes.fill(true);

@@ -27,7 +27,7 @@ bool IsNumber(const std::string& text);
 // "3" gives mode 2.
 Read<ModeIndex> ReadMode(const std::string& text);
 // "1,3,5-8" or "all".
-Read<actions::ModeSelection> ReadModeList(const std::string& text);
+Read<ModeSelection> ReadModeList(const std::string& text);
 // Eight operands, the target of mode 1 first.
 Read<actions::ModeTargets> ReadModeTargets(const std::vector<std::string>& texts);
 // A positive number of seconds, fractions allowed.

@@ -8,12 +8,12 @@
 
 namespace starbridge::cli {
 
-std::string KindName(FileKind kind)
+std::string KindName(transfer::FileKind kind)
 {
     switch (kind) {
-    case FileKind::Settings: return "settings";
-    case FileKind::OneMode: return "mode";
-    case FileKind::AllModes: break;
+    case transfer::FileKind::Settings: return "settings";
+    case transfer::FileKind::OneMode: return "mode";
+    case transfer::FileKind::AllModes: break;
     }
     return "all-modes";
 }
@@ -28,7 +28,7 @@ BackupRead ReadBackup(Console& console, const std::string& command, const std::s
         console.Tell(file.problem->toStdString());
         return {std::nullopt, ExitFileFailed};
     }
-    const std::optional<FileKind> kind = KindOfLength(file.bytes.size());
+    const std::optional<transfer::FileKind> kind = transfer::KindOfLength(file.bytes.size());
     if (!kind) {
         console.Tell("文件“" + path + "”的长度不对：它有 " + std::to_string(file.bytes.size()) +
                      " 字节，而设定文件是 128 字节，单模式数据文件是 960 字节，所有模式数据文件是 7938 字节"
@@ -37,7 +37,7 @@ BackupRead ReadBackup(Console& console, const std::string& command, const std::s
     }
     Backup backup{path, file.bytes, *kind, 0};
     if (modeText) {
-        if (*kind != FileKind::OneMode)
+        if (*kind != transfer::FileKind::OneMode)
             return {std::nullopt, BadUsage(console, command, "--mode 只用于 960 字节的单模式数据文件")};
         const Read<ModeIndex> read = ReadMode(*modeText);
         if (!read.value)

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "console.h"
-#include "file_layout.h"
+#include "transfer/file_layout.h"
 
 namespace starbridge::cli {
 
 struct Backup {
     std::string path;
     QByteArray bytes;
-    FileKind kind = FileKind::Settings;
+    transfer::FileKind kind = transfer::FileKind::Settings;
     ModeIndex mode = 0;
 };
 
@@ -29,6 +29,6 @@ BackupRead ReadBackup(Console& console, const std::string& command, const std::s
                       const std::optional<std::string>& modeText);
 
 // "settings", "mode" or "all-modes", as the JSON names the kinds.
-std::string KindName(FileKind kind);
+std::string KindName(transfer::FileKind kind);
 
 }  // namespace starbridge::cli

@@ -105,11 +105,11 @@ Plan MakePlan(const MemoryImage& current, const WantedConfiguration& wanted)
     return plan;
 }
 
-QByteArray Bytes(const MemoryImage& image, FileKind kind, ModeIndex mode, int length)
+QByteArray Bytes(const MemoryImage& image, transfer::FileKind kind, ModeIndex mode, int length)
 {
     QByteArray bytes(length, 0);
     for (int offset = 0; offset < length; ++offset)
-        bytes[offset] = static_cast<char>(image[static_cast<std::size_t>(AddressOfOffset(kind, mode, offset))]);
+        bytes[offset] = static_cast<char>(image[static_cast<std::size_t>(transfer::AddressOfOffset(kind, mode, offset))]);
     return bytes;
 }
 
@@ -124,10 +124,10 @@ std::vector<Writes> WritesOf(const MemoryImage& target, const Scope& scope)
     std::vector<Writes> all;
     if (scope.codes)
         all.push_back({transfer::Sending::WithDiscovery,
-                       transfer::SettingsImportWrites(Bytes(target, FileKind::Settings, 0, transfer::SettingsFileSize))});
+                       transfer::SettingsImportWrites(Bytes(target, transfer::FileKind::Settings, 0, transfer::SettingsFileSize))});
     for (const ModeIndex m : scope.modes)
         all.push_back({transfer::Sending::Exchange,
-                       transfer::ModeDataImportWrites(m, Bytes(target, FileKind::OneMode, m, transfer::ModeFileSize))});
+                       transfer::ModeDataImportWrites(m, Bytes(target, transfer::FileKind::OneMode, m, transfer::ModeFileSize))});
     if (scope.powerKey) {
         const auto at = [&target](int a) { return target[static_cast<std::size_t>(a)]; };
         all.push_back({transfer::Sending::WithDiscovery,

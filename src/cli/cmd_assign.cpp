@@ -20,7 +20,7 @@ namespace {
 // Suggestions for a name that is not known: enough to find the one meant, not a list to read.
 constexpr std::size_t MostSuggestions = 8;
 
-std::string ModeNames(const actions::ModeSelection& modes)
+std::string ModeNames(const ModeSelection& modes)
 {
     std::string names;
     for (ModeIndex m = 0; m < ModeCount; ++m) {
@@ -86,7 +86,7 @@ std::string UnstorableCharacters(std::u32string_view text)
 
 // A mode-switch key is one in every mode while the mark in its mode-1 entry stays; assigning
 // mode 1 writes over that mark.
-void TellAboutModeSwitch(Tools& tools, KeyIndex k, const actions::ModeSelection& modes)
+void TellAboutModeSwitch(Tools& tools, KeyIndex k, const ModeSelection& modes)
 {
     const std::string key = "键" + std::to_string(k + 1);
     if (modes[0]) {
@@ -108,7 +108,7 @@ int RunAssign(const Invocation& invocation, Tools& tools)
     const std::optional<std::string> modesText = invocation.value("modes");
     if (!modesText)
         return BadUsage(tools.console, invocation.command, "缺少 --modes LIST：要设定哪些模式");
-    const Read<actions::ModeSelection> modes = ReadModeList(*modesText);
+    const Read<ModeSelection> modes = ReadModeList(*modesText);
     if (!modes.value)
         return BadUsage(tools.console, invocation.command, modes.problem);
     const std::string& text = invocation.operands[1];

@@ -14,12 +14,12 @@ constexpr const char* Command = "diff";
 // The receiver's name on the command line.
 constexpr const char* ReceiverOperand = "-";
 
-std::string KindInWords(FileKind kind)
+std::string KindInWords(transfer::FileKind kind)
 {
     switch (kind) {
-    case FileKind::Settings: return "设定文件";
-    case FileKind::OneMode: return "单模式数据文件";
-    case FileKind::AllModes: break;
+    case transfer::FileKind::Settings: return "设定文件";
+    case transfer::FileKind::OneMode: return "单模式数据文件";
+    case transfer::FileKind::AllModes: break;
     }
     return "所有模式数据文件";
 }

@@ -42,14 +42,14 @@ int NoCodeSent(Tools& tools, const std::string& what)
 }
 
 // Sends the learn command for slot k and waits for the remote, as long as `limit` lets it.
-actions::LearnedCode AwaitKey(Tools& tools, KeyIndex k, std::optional<std::chrono::milliseconds> limit,
+LearnedCode AwaitKey(Tools& tools, KeyIndex k, std::optional<std::chrono::milliseconds> limit,
                               const char* prompt)
 {
     tools.console.Tell(prompt);
     const WaitLimit wait(limit);
     tools.receiver.setWaitCheck([&wait] { wait.Check(); });
     try {
-        const actions::LearnedCode captured = actions::AwaitRemoteKey(tools.receiver, k);
+        const LearnedCode captured = actions::AwaitRemoteKey(tools.receiver, k);
         tools.receiver.setWaitCheck({});
         return captured;
     } catch (...) {
@@ -71,7 +71,7 @@ int RunLearn(const Invocation& invocation, Tools& tools)
     const KeyIndex k = *key.value;
 
     try {
-        const actions::LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
+        const LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
         if (!captured.learned())
             return NoCodeSent(tools, "键" + std::to_string(k + 1));
         tools.console.Tell("正在查找按键是否重定义......");
@@ -98,7 +98,7 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command, timeout.problem);
     try {
         // The learn command names a key slot; with no key selected the window names slot 0.
-        const actions::LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
+        const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
         if (!captured.learned())
             return NoCodeSent(tools, "开机键");
         StopIfInterrupted();

@@ -8,7 +8,7 @@
 #include "commands.h"
 #include "exit_status.h"
 #include "link/production_bus.h"
-#include "link/receiver_link.h"
+#include "link/receiver_survey.h"
 #include "link/runtime_folder.h"
 #include "messages/ending_messages.h"
 #include "text_table.h"
@@ -30,17 +30,12 @@ std::vector<Found> Discover()
     const std::string runtime = link::UserRuntimeFolder();
     const std::string virtualFolder = runtime.empty() ? std::string() : link::VirtualReceiverFolder(runtime) + "/";
     link::ProductionBus bus(runtime);
-    const std::vector<link::HidInterface> present = bus.List();
     std::vector<Found> found;
     bool chosen = false;
-    for (std::size_t i = 0; i < present.size() && i < link::InterfaceScanLimit; ++i) {
-        const link::HidInterface& candidate = present[i];
-        if (!link::CarriesReceiverIds(candidate))
-            continue;
-        const link::OpenResult opened = bus.Open(candidate);
-        Found row{candidate.path, !virtualFolder.empty() && candidate.path.starts_with(virtualFolder),
-                  opened.channel ? link::OpenError::None : opened.error, false};
-        row.chosen = opened.channel && !chosen;
+    for (const link::SurveyedReceiver& receiver : link::SurveyReceivers(bus, link::SurveyReach::All).receivers) {
+        Found row{receiver.hid.path, !virtualFolder.empty() && receiver.hid.path.starts_with(virtualFolder),
+                  receiver.error, false};
+        row.chosen = receiver.opens() && !chosen;
         chosen = chosen || row.chosen;
         found.push_back(row);
     }

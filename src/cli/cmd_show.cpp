@@ -42,17 +42,17 @@ KeyListing FromReceiver(CommandPort& receiver, const std::vector<KeyIndex>& keys
     return listing;
 }
 
-KeyListing FromFile(FileImage& image, FileKind kind, ModeIndex mode, const std::vector<KeyIndex>& keys)
+KeyListing FromFile(FileImage& image, transfer::FileKind kind, ModeIndex mode, const std::vector<KeyIndex>& keys)
 {
     KeyListing listing;
     // A settings file holds codes only, a data file functions only.
-    if (kind == FileKind::OneMode)
+    if (kind == transfer::FileKind::OneMode)
         listing.modes = {mode};
-    else if (kind == FileKind::AllModes)
+    else if (kind == transfer::FileKind::AllModes)
         listing.modes = AllModes();
     for (const KeyIndex k : keys) {
         ListedKey key{k + 1, std::nullopt, {}};
-        if (kind == FileKind::Settings)
+        if (kind == transfer::FileKind::Settings)
             key.code = actions::ReadKeyCode(image, k);
         for (const ModeIndex m : listing.modes)
             key.functions.push_back(functions::DescribeFunction(image, k, m));

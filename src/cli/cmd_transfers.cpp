@@ -211,8 +211,8 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
     if (status != ExitDone || !invocation.has("verify"))
         return status;
     if (onlyChanges)
-        return VerifyWrittenBlocks(tools, FileKind::Settings, std::nullopt, *file, changes);
-    return VerifyImport(tools, FileKind::Settings, std::nullopt, *file);
+        return VerifyWrittenBlocks(tools, transfer::FileKind::Settings, std::nullopt, *file, changes);
+    return VerifyImport(tools, transfer::FileKind::Settings, std::nullopt, *file);
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)
@@ -290,7 +290,7 @@ int RunImportData(const Invocation& invocation, Tools& tools)
         SayCommands(tools, status, changes);
     if (status != ExitDone || !invocation.has("verify"))
         return status;
-    const FileKind kind = mode.mode ? FileKind::OneMode : FileKind::AllModes;
+    const transfer::FileKind kind = mode.mode ? transfer::FileKind::OneMode : transfer::FileKind::AllModes;
     if (onlyChanges)
         return VerifyWrittenBlocks(tools, kind, mode.mode, *file, changes);
     return VerifyImport(tools, kind, mode.mode, *file);

@@ -19,7 +19,7 @@ std::string Hex(int value, int digits)
     return text;
 }
 
-bool SameCode(const actions::LearnedCode& a, const actions::LearnedCode& b)
+bool SameCode(const LearnedCode& a, const LearnedCode& b)
 {
     return a.customer == b.customer && a.data == b.data;
 }

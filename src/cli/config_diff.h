@@ -19,7 +19,7 @@ struct Change {
     int key = 0;   // 1..64, for a code or a function
     int mode = 0;  // 1..8, for a function
     // Codes and the power key: the codes themselves; functions: their descriptions.
-    actions::LearnedCode codeBefore{}, codeAfter{};
+    LearnedCode codeBefore{}, codeAfter{};
     std::string before{}, after{};
     // A byte: its address and values.
     int address = 0;

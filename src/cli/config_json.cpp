@@ -116,7 +116,7 @@ private:
                 Shape(place + "的“code”应为对象");
                 return false;
             }
-            if (const std::optional<actions::LearnedCode> code = Code(item["code"].toObject(), place + " 红外码"))
+            if (const std::optional<LearnedCode> code = Code(item["code"].toObject(), place + " 红外码"))
                 read.wanted.codes.emplace_back(*number - 1, *code);
         }
         if (!item.contains("modes"))
@@ -137,7 +137,7 @@ private:
         return true;
     }
 
-    std::optional<actions::LearnedCode> Code(const QJsonObject& code, const std::string& place)
+    std::optional<LearnedCode> Code(const QJsonObject& code, const std::string& place)
     {
         Fields(code, {"learned", "customer", "data"}, place);
         if (code.contains("learned") && !code["learned"].isBool()) {
@@ -146,14 +146,14 @@ private:
         }
         // Not learned: both halves 255, whatever else is written.
         if (code.contains("learned") && !code["learned"].toBool())
-            return actions::LearnedCode{memory::NoCode, memory::NoCode};
+            return LearnedCode{memory::NoCode, memory::NoCode};
         const std::optional<int> customer = Whole(code["customer"], 0, 255);
         const std::optional<int> data = Whole(code["data"], 0, 255);
         if (!customer || !data) {
             read.errors.push_back(place + "：“customer”和“data”应为 0 至 255 的整数");
             return std::nullopt;
         }
-        return actions::LearnedCode{static_cast<Byte>(*customer), static_cast<Byte>(*data)};
+        return LearnedCode{static_cast<Byte>(*customer), static_cast<Byte>(*data)};
     }
 
     void Function(int key, const QJsonObject& entry, std::set<int>& seenModes)

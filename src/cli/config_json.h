@@ -35,9 +35,9 @@ struct WantedText {
 };
 
 struct WantedConfiguration {
-    std::vector<std::pair<KeyIndex, actions::LearnedCode>> codes;
+    std::vector<std::pair<KeyIndex, LearnedCode>> codes;
     std::vector<WantedText> functions;
-    std::optional<actions::LearnedCode> powerKey;
+    std::optional<LearnedCode> powerKey;
 };
 
 struct ConfigurationRead {

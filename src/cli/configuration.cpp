@@ -16,13 +16,14 @@ void Add(AddressSet& set, int first, int end)
         set.set(static_cast<std::size_t>(a));
 }
 
-void AddModeBlocks(AddressSet& set, ModeIndex m)
+// Every address a file of `kind` covers.
+void AddFileAreas(AddressSet& set, transfer::FileKind kind, ModeIndex m)
 {
-    const int table = memory::FunctionTable + memory::FunctionBlockSize * m;
-    const int texts = memory::CommandTextArea + memory::CommandBlockSize * m;
-    Add(set, table, table + memory::FunctionBlockSize);
-    Add(set, texts, texts + memory::CommandBlockSize);
+    for (const transfer::FileArea& area : transfer::AreasOf(kind, m))
+        Add(set, area.address, area.address + area.length);
 }
+
+void AddModeBlocks(AddressSet& set, ModeIndex m) { AddFileAreas(set, transfer::FileKind::OneMode, m); }
 
 // The length byte of a run command is used as stored, up to 255.
 constexpr int LongestStoredLength = 255;
@@ -34,13 +35,13 @@ bool IsCodeAddress(int address) { return address < memory::FunctionTable || addr
 Scope ScopeOf(const Backup& backup)
 {
     Scope scope;
-    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
     for (int offset = 0; offset < written; ++offset)
-        scope.addresses.set(static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset)));
+        scope.addresses.set(static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset)));
     switch (backup.kind) {
-    case FileKind::Settings: scope.codes = true; break;
-    case FileKind::OneMode: scope.modes = {backup.mode}; break;
-    case FileKind::AllModes: scope.modes = AllFunctions().modes; break;
+    case transfer::FileKind::Settings: scope.codes = true; break;
+    case transfer::FileKind::OneMode: scope.modes = {backup.mode}; break;
+    case transfer::FileKind::AllModes: scope.modes = AllFunctions().modes; break;
     }
     return scope;
 }
@@ -73,9 +74,9 @@ MemoryImage ErasedImage()
 
 void Overlay(MemoryImage& image, const Backup& backup)
 {
-    const int written = BytesWritten(backup.kind, backup.bytes.size());
+    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
     for (int offset = 0; offset < written; ++offset)
-        image[static_cast<std::size_t>(AddressOfOffset(backup.kind, backup.mode, offset))] =
+        image[static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset))] =
             static_cast<Byte>(backup.bytes[offset]);
 }
 
@@ -83,8 +84,7 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
 {
     AddressSet wanted = scope.addresses;
     if (scope.codes) {
-        Add(wanted, memory::CustomerCodeTable, memory::CustomerCodeTable + KeyCount);
-        Add(wanted, memory::DataCodeTable, memory::DataCodeTable + KeyCount);
+        AddFileAreas(wanted, transfer::FileKind::Settings, 0);
     }
     // A description also reads the key's mode-1 entry (the mode-switch mark), its mode-1
     // run-command slot (the targets), and a run command as long as its stored length says, which
@@ -92,7 +92,8 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
     for (const ModeIndex m : scope.modes) {
         AddModeBlocks(wanted, m);
         AddModeBlocks(wanted, 0);
-        const int textsEnd = memory::CommandTextArea + memory::CommandBlockSize * (m + 1);
+        const transfer::FileArea texts = transfer::AreasOf(transfer::FileKind::OneMode, m).back();
+        const int textsEnd = texts.address + texts.length;
         Add(wanted, textsEnd, std::min(textsEnd + LongestStoredLength, memory::UnusedAddress));
     }
     if (scope.powerKey)

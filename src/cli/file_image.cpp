@@ -2,21 +2,20 @@
 
 namespace starbridge::cli {
 
-FileImage::FileImage(const QByteArray& bytes, FileKind kind, ModeIndex mode)
+FileImage::FileImage(const QByteArray& bytes, transfer::FileKind kind, ModeIndex mode)
 {
     for (int offset = 0; offset < bytes.size(); ++offset) {
-        const int address = AddressOfOffset(kind, mode, offset);
-        if (address < memory::Size)
-            memory_.memory()[static_cast<std::size_t>(address)] = static_cast<Byte>(bytes[offset]);
+        const int address = transfer::AddressOfOffset(kind, mode, offset);
+        memory_.Store(address, static_cast<Byte>(bytes[offset]));
     }
 }
 
-FileImage::FileImage(const sim::Memory& memory) { memory_.memory() = memory; }
+FileImage::FileImage(const memory::Bytes& memory) : memory_(memory) {}
 
 void FileImage::Answer()
 {
     // Only reads are sent here; a learn command, which waits for a remote, gets an empty reply.
-    reply_ = memory_.Handle(command_).value_or(Report{});
+    reply_ = memory_.Answer(command_).value_or(Report{});
 }
 
 }  // namespace starbridge::cli

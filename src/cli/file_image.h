@@ -6,17 +6,17 @@
 
 #include <QByteArray>
 
-#include "file_layout.h"
+#include "transfer/file_layout.h"
 #include "protocol/command_port.h"
-#include "sim/receiver_emulator.h"
+#include "protocol/memory_image.h"
 
 namespace starbridge::cli {
 
 class FileImage : public CommandPort {
 public:
-    FileImage(const QByteArray& bytes, FileKind kind, ModeIndex mode);
+    FileImage(const QByteArray& bytes, transfer::FileKind kind, ModeIndex mode);
     // A whole memory, as a comparison has put it together.
-    explicit FileImage(const sim::Memory& memory);
+    explicit FileImage(const memory::Bytes& memory);
 
     Report& commandReport() override { return command_; }
     const Report& replyReport() const override { return reply_; }
@@ -27,7 +27,7 @@ public:
 private:
     void Answer();
 
-    sim::ReceiverEmulator memory_;
+    memory::Image memory_;
     Report command_{};
     Report reply_{};
 };

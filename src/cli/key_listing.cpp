@@ -17,7 +17,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-QJsonObject CodeJson(const actions::LearnedCode& code)
+QJsonObject CodeJson(const LearnedCode& code)
 {
     return {{"learned", code.learned()}, {"customer", code.customer}, {"data", code.data}};
 }

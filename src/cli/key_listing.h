@@ -14,21 +14,21 @@ namespace starbridge::cli {
 
 struct ListedKey {
     int number = 0;                                  // 1..64
-    std::optional<actions::LearnedCode> code;        // when the source holds codes
+    std::optional<LearnedCode> code;        // when the source holds codes
     std::vector<std::string> functions;              // one per listed mode, in order
 };
 
 struct KeyListing {
     std::vector<ModeIndex> modes;                    // the modes listed, in order
     std::vector<ListedKey> keys;
-    std::optional<actions::LearnedCode> powerKey;
+    std::optional<LearnedCode> powerKey;
     // Where it came from: a receiver, or a file of a kind.
     std::string file;                                // empty: the receiver
     std::string fileKind;                            // "settings", "mode" or "all-modes"
 };
 
 // {"learned": …, "customer": …, "data": …}
-QJsonObject CodeJson(const actions::LearnedCode& code);
+QJsonObject CodeJson(const LearnedCode& code);
 
 // {"source": "receiver"}, or {"source": "file", "file": …, "kind": …}.
 QJsonObject SourceJson(const std::string& file, const std::string& fileKind);

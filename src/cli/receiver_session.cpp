@@ -1,8 +1,6 @@
 #include "receiver_session.h"
 
 #include "exit_status.h"
-#include "link/runtime_folder.h"
-#include "link/startup.h"
 #include "messages/ending_messages.h"
 
 namespace starbridge::cli {
@@ -19,25 +17,6 @@ std::string InUseText(const std::optional<link::LockHolder>& holder)
 
 }  // namespace
 
-struct ReceiverSession::Connection {
-    explicit Connection(ReceiverSession& session)
-        : bus(link::UserRuntimeFolder()),
-          link(bus),
-          exchange(link,
-                   [&session] {
-                       if (session.waitCheck_)
-                           session.waitCheck_();
-                   }),
-          instance(link::StarbridgeRuntimeFolder())
-    {
-    }
-
-    link::ProductionBus bus;
-    link::ReceiverLink link;
-    link::ReportExchange exchange;
-    link::SingleInstance instance;
-};
-
 ReceiverSession::ReceiverSession() = default;
 
 ReceiverSession::~ReceiverSession() = default;
@@ -45,17 +24,20 @@ ReceiverSession::~ReceiverSession() = default;
 
 link::ReportExchange& ReceiverSession::Open()
 {
-    if (!connection_) {
-        connection_ = std::make_unique<Connection>(*this);
+    if (!session_) {
+        session_ = std::make_unique<link::Session>([this] {
+            if (waitCheck_)
+                waitCheck_();
+        });
         // Discovery, the lock, then the probe: a refused copy has sent nothing.
         try {
-            link::StartUp(connection_->link, connection_->exchange, connection_->instance);
+            session_->StartUp();
         } catch (...) {
-            connection_.reset();  // a later command starts again rather than use a half-made one
+            session_.reset();  // a later command starts again rather than use a half-made one
             throw;
         }
     }
-    return connection_->exchange;
+    return session_->exchange();
 }
 
 Report& ReceiverSession::commandReport() { return Open().commandReport(); }
@@ -63,7 +45,7 @@ Report& ReceiverSession::commandReport() { return Open().commandReport(); }
 const Report& ReceiverSession::replyReport() const
 {
     static const Report nothing{};
-    return connection_ ? connection_->exchange.replyReport() : nothing;
+    return session_ ? session_->exchange().replyReport() : nothing;
 }
 
 void ReceiverSession::SendCommand() { Open().SendCommand(); }

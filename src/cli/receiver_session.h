@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "console.h"
-#include "link/production_bus.h"
-#include "link/report_exchange.h"
-#include "link/single_instance.h"
+#include "link/session.h"
 #include "protocol/command_port.h"
 
 namespace starbridge::cli {
@@ -26,18 +24,17 @@ public:
     void ExchangeAwaitingKey() override;
 
     // Whether the receiver was found, locked and answered the probe: commands may have reached it.
-    bool reached() const { return connection_ != nullptr; }
+    bool reached() const { return session_ != nullptr; }
 
     // Runs between the slices of a wait without limit (learning); it ends the wait by throwing.
     void setWaitCheck(std::function<void()> check) { waitCheck_ = std::move(check); }
 
 private:
-    struct Connection;
     link::ReportExchange& Open();
 
     std::function<void()> waitCheck_;
     // Made on first use, so a command that never reaches the receiver touches no folder of it.
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<link::Session> session_;
 };
 
 // Tells the user why the receiver could not be used (an ending the link threw).

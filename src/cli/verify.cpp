@@ -22,7 +22,7 @@ std::string Hex(int value, int digits)
 
 }  // namespace
 
-int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written)
+int VerifyImport(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mode, const QByteArray& written)
 {
     // The read-back goes through a file of its own, by the export's own reads.
     QTemporaryDir folder;
@@ -32,7 +32,7 @@ int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const Q
         Console::ProgressBar bar(tools.console, "校验");
         transfer::TransferObserver observer;
         observer.progress = [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); };
-        result = kind == FileKind::Settings
+        result = kind == transfer::FileKind::Settings
                      ? transfer::ExportSettings(tools.receiver, readBack, observer)
                      : transfer::ExportModeData(tools.receiver, mode, readBack, tools.last, observer);
     }
@@ -46,28 +46,28 @@ int VerifyImport(Tools& tools, FileKind kind, transfer::ModeChoice mode, const Q
     return CompareWithFile(tools, kind, mode, written, back.bytes);
 }
 
-int VerifyWrittenBlocks(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+int VerifyWrittenBlocks(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
                         const transfer::ChangesRun& run)
 {
     transfer::MemoryImage held;
     {
         Console::ProgressBar bar(tools.console, "校验");
-        const auto sending = kind == FileKind::Settings ? transfer::Sending::WithDiscovery : transfer::Sending::Exchange;
+        const auto sending = kind == transfer::FileKind::Settings ? transfer::Sending::WithDiscovery : transfer::Sending::Exchange;
         held = transfer::ReadBackWritten(tools.receiver, sending, run, transfer::Strip::B,
                                          [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); });
     }
     // The blocks not read again were read just before the writes and held the file's bytes.
-    QByteArray back(BytesWritten(kind, written.size()), 0);
+    QByteArray back(transfer::BytesWritten(kind, written.size()), 0);
     for (int offset = 0; offset < back.size(); ++offset)
-        back[offset] = static_cast<char>(held[static_cast<std::size_t>(AddressOfOffset(kind, mode.value_or(0), offset))]);
+        back[offset] = static_cast<char>(held[static_cast<std::size_t>(transfer::AddressOfOffset(kind, mode.value_or(0), offset))]);
     return CompareWithFile(tools, kind, mode, written, back);
 }
 
-int CompareWithFile(Tools& tools, FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
+int CompareWithFile(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mode, const QByteArray& written,
                     const QByteArray& back)
 {
     // A check passes only when it saw every byte that was written.
-    const int writtenCount = BytesWritten(kind, written.size());
+    const int writtenCount = transfer::BytesWritten(kind, written.size());
     const int compared = std::min(writtenCount, static_cast<int>(back.size()));
     if (compared < writtenCount) {
         tools.console.Tell("校验失败：写入了 " + std::to_string(writtenCount) + " 个字节，只读回了 " +
@@ -81,7 +81,7 @@ int CompareWithFile(Tools& tools, FileKind kind, transfer::ModeChoice mode, cons
         if (expected == held)
             continue;
         ++differing;
-        const int address = AddressOfOffset(kind, mode.value_or(0), offset);
+        const int address = transfer::AddressOfOffset(kind, mode.value_or(0), offset);
         tools.console.Print("地址 " + std::to_string(address) + "（" + Hex(address, 4) + "）：文件中是 " + Hex(expected, 2) +
                             "，接收器中是 " + Hex(held, 2));
     }

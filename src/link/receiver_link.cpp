@@ -35,28 +35,21 @@ void ReceiverLink::Discover()
 {
     // Taken before the listing, so that a change during the listing shows at the next command.
     std::optional<std::string> token = bus_.ChangeToken();
-    const std::vector<HidInterface> present = bus_.List();
-    const std::size_t scanned = std::min<std::size_t>(present.size(), InterfaceScanLimit);
+    Survey survey = SurveyReceivers(bus_, SurveyReach::FirstThatOpens);
     std::vector<HidInterface> denied;
     bool otherRefusal = false;
+    for (const SurveyedReceiver& receiver : survey.receivers) {
+        if (receiver.error == OpenError::PermissionDenied)
+            denied.push_back(receiver.hid);
+        else if (!receiver.opens())
+            otherRefusal = true;
+    }
 
-    for (std::size_t index = 0; index < scanned; ++index) {
-        const HidInterface& candidate = present[index];
-        // The bus tells the IDs without opening, so only candidates are opened at all.
-        if (!CarriesReceiverIds(candidate))
-            continue;
-        OpenResult opened = bus_.Open(candidate);
-        if (!opened.channel) {
-            if (opened.error == OpenError::PermissionDenied)
-                denied.push_back(candidate);
-            else
-                otherRefusal = true;
-            continue;
-        }
+    if (survey.channel) {
         // The new handle is open before the old one goes: closing the only handle of a USB
         // HID device makes the next open pay the kernel's start-up delay.
-        channel_ = std::move(opened.channel);
-        found_ = candidate;
+        channel_ = std::move(survey.channel);
+        found_ = survey.receivers.back().hid;
         choice_.reset();
         if (token && !otherRefusal)
             choice_ = Choice{std::move(*token), std::move(denied)};

@@ -8,19 +8,12 @@
 
 #include "hid_bus.h"
 #include "program_end.h"
-#include "protocol/receiver_ids.h"
+#include "receiver_survey.h"
 
 namespace starbridge::link {
 
-// Interfaces are examined at indexes 0..59 of the bus's order and no further.
-inline constexpr int InterfaceScanLimit = 60;
 // Report buffers are never shorter than a report on the wire.
 inline constexpr int MinReportLength = 8;
-
-inline bool CarriesReceiverIds(const HidInterface& hid)
-{
-    return hid.vendorId == ReceiverVendorId && hid.productId == ReceiverProductId;
-}
 
 class ReceiverLink {
 public:

@@ -20,4 +20,7 @@ using ModeIndex = int;  // 0..7, shown as 模式1..模式8
 inline constexpr int KeyCount = 64;
 inline constexpr int ModeCount = 8;
 
+// The modes a function goes into: modes[m] is true when mode m is chosen.
+using ModeSelection = std::array<bool, ModeCount>;
+
 }  // namespace starbridge

@@ -39,7 +39,7 @@ void CreateBlank(const std::string& path)
     UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd)
         throw SimError(SystemErrorText("无法创建存储文件“" + temporary + "”", errno));
-    Memory blank;
+    memory::Bytes blank;
     blank.fill(0xFF);
     if (!WriteAll(fd.get(), blank.data(), blank.size(), 0) || ::fsync(fd.get()) != 0) {
         const int error = errno;
@@ -55,7 +55,7 @@ void CreateBlank(const std::string& path)
 
 }  // namespace
 
-MemoryFile::MemoryFile(const std::string& path, Memory& memory) : path_(path)
+MemoryFile::MemoryFile(const std::string& path, memory::Bytes& memory) : path_(path)
 {
     fd_ = UniqueFd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd_ && errno == ENOENT) {
@@ -86,7 +86,7 @@ MemoryFile::MemoryFile(const std::string& path, Memory& memory) : path_(path)
     }
 }
 
-void MemoryFile::Store(const Memory& memory, int address, int count)
+void MemoryFile::Store(const memory::Bytes& memory, int address, int count)
 {
     const int first = std::max(address, 0);
     const int end = std::min(address + count, memory::Size);

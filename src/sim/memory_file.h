@@ -14,11 +14,11 @@ public:
     // Opens `path` and loads it into `memory`. A missing file is a new receiver: it is created
     // with every byte 0xFF. A file of any other size than 8192 bytes, or one that cannot be
     // read, throws SimError.
-    MemoryFile(const std::string& path, Memory& memory);
+    MemoryFile(const std::string& path, memory::Bytes& memory);
 
     // Writes `count` bytes of `memory` from `address` back to the file at once; bytes outside
     // the memory are skipped. Throws SimError when the file cannot be written.
-    void Store(const Memory& memory, int address, int count);
+    void Store(const memory::Bytes& memory, int address, int count);
 
     const std::string& path() const { return path_; }
 

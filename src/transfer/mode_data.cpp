@@ -11,16 +11,10 @@ namespace starbridge::transfer {
 
 namespace {
 
-using memory::CommandBlockSize;
-using memory::FunctionBlockSize;
-
-int FunctionBlock(ModeIndex m) { return memory::FunctionTable + FunctionBlockSize * m; }
-int CommandBlock(ModeIndex m) { return memory::CommandTextArea + CommandBlockSize * m; }
-
 // The percentages the loops show, each from how far its run has come.
 int OfModeFile(int bytesDone) { return RoundHalfEven(bytesDone * 100L, ModeFileSize); }
 int OfMemory(int addressReached) { return RoundHalfEven(addressReached * 100L, memory::UnusedAddress); }
-int OfCommandBlock(int bytesDone) { return RoundHalfEven(bytesDone * 100L, CommandBlockSize); }
+int OfCommandBlock(int bytesDone) { return RoundHalfEven(bytesDone * 100L, memory::CommandBlockSize); }
 
 // Block sizes of the reads: the function table two bytes at a time, run-command texts four,
 // the whole memory seven (a full reply).
@@ -66,19 +60,17 @@ private:
 
 FileProblem ExportOneMode(BulkRun& run, ExportFile& file, ModeIndex m)
 {
-    const auto save = [&file](const Byte* bytes, int count) {
-        return file.Write(reinterpret_cast<const char*>(bytes), count);
-    };
-    for (int a = FunctionBlock(m); a < FunctionBlock(m) + FunctionBlockSize; a += EntryRead) {
-        if (FileProblem problem = save(run.Read(a, EntryRead), EntryRead))
-            return problem;
-        run.Step(OfModeFile(a + EntryRead - FunctionBlock(m)));
-    }
-    run.Repaint();
-    for (int a = CommandBlock(m); a < CommandBlock(m) + CommandBlockSize; a += TextRead) {
-        if (FileProblem problem = save(run.Read(a, TextRead), TextRead))
-            return problem;
-        run.Step(OfModeFile(FunctionBlockSize + a + TextRead - CommandBlock(m)));
+    for (const FileArea& area : AreasOf(FileKind::OneMode, m)) {
+        // The function table comes first; the run-command area starts on a freshly painted strip.
+        const bool table = area.offset == 0;
+        const int read = table ? EntryRead : TextRead;
+        if (!table)
+            run.Repaint();
+        for (int o = 0; o < area.length; o += read) {
+            if (FileProblem problem = file.Write(reinterpret_cast<const char*>(run.Read(area.address + o, read)), read))
+                return problem;
+            run.Step(OfModeFile(area.offset + o + read));
+        }
     }
     return std::nullopt;
 }
@@ -86,7 +78,8 @@ FileProblem ExportOneMode(BulkRun& run, ExportFile& file, ModeIndex m)
 FileProblem ExportAllModes(BulkRun& run, ExportFile& file)
 {
     // The last read, at 7995, reaches 8001: the file ends with the data code of key slot 0.
-    for (int a = memory::FunctionTable; a < memory::UnusedAddress; a += FullRead) {
+    const int first = AddressOfOffset(FileKind::AllModes, 0, 0);
+    for (int a = first; a < first + AllModesWrittenBack; a += FullRead) {
         if (FileProblem problem = file.Write(reinterpret_cast<const char*>(run.Read(a, FullRead)), FullRead))
             return problem;
         run.Step(OfMemory(a + FullRead));
@@ -100,17 +93,17 @@ PlannedWrite PairAt(int address, Byte first, Byte second, int percentage)
 }
 
 // One mode: its function table, then its run-command area, the strip repainted between them.
-// `pair` gives the two bytes written at an address, the percents the step after the write there.
-template <class Pair, class TablePercent, class TextPercent>
-void OneModeWrites(std::vector<PlannedWrite>& writes, ModeIndex m, Pair pair, TablePercent tablePercent,
-                   TextPercent textPercent)
+// `pair` gives the two bytes written from a file offset; `percent` the step after the write, from
+// the area and the offset within it.
+template <class Pair, class Percent>
+void OneModeWrites(std::vector<PlannedWrite>& writes, ModeIndex m, Pair pair, Percent percent)
 {
-    for (int a = FunctionBlock(m); a < FunctionBlock(m) + FunctionBlockSize; a += PairWrite)
-        writes.push_back(PairAt(a, pair(a).first, pair(a).second, tablePercent(a)));
-    bool first = true;
-    for (int a = CommandBlock(m); a < CommandBlock(m) + CommandBlockSize; a += PairWrite) {
-        writes.push_back(PairAt(a, pair(a).first, pair(a).second, textPercent(a)));
-        writes.back().repaintBefore = std::exchange(first, false);
+    for (const FileArea& area : AreasOf(FileKind::OneMode, m)) {
+        for (int o = 0; o < area.length; o += PairWrite) {
+            const auto [first, second] = pair(area.offset + o);
+            writes.push_back(PairAt(area.address + o, first, second, percent(area, o)));
+            writes.back().repaintBefore = area.offset > 0 && o == 0;
+        }
     }
 }
 
@@ -121,25 +114,20 @@ std::vector<PlannedWrite> ModeDataImportWrites(ModeChoice mode, const QByteArray
     std::vector<PlannedWrite> writes;
     const auto at = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
     if (mode) {
-        const ModeIndex m = *mode;
-        // Offsets in the file: the function table, then the run-command area.
-        const auto offsetOf = [m](int a) {
-            return a < memory::CommandTextArea ? a - FunctionBlock(m) : FunctionBlockSize + a - CommandBlock(m);
-        };
-        const auto pair = [&](int a) { return std::pair{at(offsetOf(a)), at(offsetOf(a) + 1)}; };
-        const auto percent = [&](int a) { return OfModeFile(offsetOf(a) + PairWrite); };
-        OneModeWrites(writes, m, pair, percent, percent);
+        const auto pair = [&](int offset) { return std::pair{at(offset), at(offset + 1)}; };
+        const auto percent = [](const FileArea& area, int o) { return OfModeFile(area.offset + o + PairWrite); };
+        OneModeWrites(writes, *mode, pair, percent);
         return writes;
     }
     // Addresses 8000 and 8001 are never written back; a short file stops where it ends.
     const int length = std::min<int>(static_cast<int>(bytes.size()), AllModesWrittenBack);
     int offset = 0;
     for (; offset + PairWrite <= length; offset += PairWrite) {
-        const int a = memory::FunctionTable + offset;
+        const int a = AddressOfOffset(FileKind::AllModes, 0, offset);
         writes.push_back(PairAt(a, at(offset), at(offset + 1), OfMemory(a + PairWrite)));
     }
     if (offset < length) {
-        const int a = memory::FunctionTable + offset;
+        const int a = AddressOfOffset(FileKind::AllModes, 0, offset);
         writes.push_back(PairAt(a, at(offset), 0, OfMemory(a + PairWrite)));
         writes.back().width = request::FirstByteOnly;
     }
@@ -153,21 +141,15 @@ std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode)
         // The function table's phase shows the whole memory's percentage, so only the first cells
         // light up before the run-command area starts again from 0.
         const auto zeros = [](int) { return std::pair<Byte, Byte>{0x00, 0x00}; };
-        OneModeWrites(
-            writes, *mode, zeros, [](int a) { return OfMemory(a + PairWrite); },
-            [m = *mode](int a) { return OfCommandBlock(a + PairWrite - CommandBlock(m)); });
+        const auto percent = [](const FileArea& area, int o) {
+            return area.offset == 0 ? OfMemory(area.address + o + PairWrite) : OfCommandBlock(o + PairWrite);
+        };
+        OneModeWrites(writes, *mode, zeros, percent);
         return writes;
     }
     for (int a = memory::FunctionTable; a < memory::UnusedAddress; a += PairWrite)
         writes.push_back(PairAt(a, 0xFF, 0xFF, OfMemory(a + PairWrite)));
     return writes;
-}
-
-bool FileLengthFits(ModeChoice mode, qint64 length)
-{
-    if (mode)
-        return length == ModeFileSize;
-    return length >= AllModesShortest && length <= AllModesLongest;
 }
 
 ImportFile CheckModeDataImport(ModeChoice mode, const QByteArray& bytes)

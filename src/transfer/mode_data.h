@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "file_layout.h"
 #include "planned_write.h"
 #include "progress.h"
 #include "protocol/command_port.h"
@@ -18,22 +19,6 @@
 #include "transfer_result.h"
 
 namespace starbridge::transfer {
-
-// The mode a transfer covers; empty for all modes.
-using ModeChoice = std::optional<ModeIndex>;
-
-// A single mode's file: its function table, then its run-command area.
-inline constexpr int ModeFileSize = memory::FunctionBlockSize + memory::CommandBlockSize;
-// All modes: addresses 64 to 8001, the last two read but never written back.
-inline constexpr int AllModesFileSize = memory::DataCodeTable + 1 - memory::FunctionTable;
-inline constexpr int AllModesWrittenBack = memory::UnusedAddress - memory::FunctionTable;
-// Lengths an all-modes import accepts.
-inline constexpr int AllModesShortest = 7930;
-inline constexpr int AllModesLongest = 7940;
-
-static_assert(ModeFileSize == 960 && AllModesFileSize == 7938 && AllModesWrittenBack == 7936);
-
-bool FileLengthFits(ModeChoice mode, qint64 length);
 
 TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
                               const TransferObserver& observer);

@@ -11,12 +11,12 @@
 #include "mode_data.h"
 #include "planned_write.h"
 #include "progress.h"
-#include "protocol/memory_map.h"
+#include "protocol/memory_image.h"
 #include "transfer_result.h"
 
 namespace starbridge::transfer {
 
-using MemoryImage = std::array<Byte, memory::Size>;
+using MemoryImage = memory::Bytes;
 
 // One read: up to seven bytes from `address`.
 struct AreaBlock {

@@ -30,10 +30,10 @@ std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes)
     // The customer-code half takes part in the bulk painting rule, the data-code half paints
     // every third step.
     for (KeyIndex k = 0; k < KeyCount; ++k)
-        writes.push_back({memory::CustomerCodeAddress(k), byteAt(k), 0, request::FirstByteOnlyImport, false,
+        writes.push_back({AddressOfOffset(FileKind::Settings, 0, k), byteAt(k), 0, request::FirstByteOnlyImport, false,
                           PlannedWrite::Step::Bulk, SettingsPercent(k + 1), false});
     for (KeyIndex k = 0; k < KeyCount; ++k)
-        writes.push_back({memory::DataCodeAddress(k), byteAt(KeyCount + k), 0, request::FirstByteOnlyImport, false,
+        writes.push_back({AddressOfOffset(FileKind::Settings, 0, KeyCount + k), byteAt(KeyCount + k), 0, request::FirstByteOnlyImport, false,
                           PlannedWrite::Step::Plain, SettingsPercent(KeyCount + k + 1), EveryThird(k + 1)});
     return writes;
 }

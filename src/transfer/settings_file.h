@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "file_layout.h"
 #include "planned_write.h"
 #include "progress.h"
 #include "protocol/command_port.h"
@@ -15,8 +16,6 @@
 #include "transfer_result.h"
 
 namespace starbridge::transfer {
-
-inline constexpr int SettingsFileSize = 2 * KeyCount;
 
 // Reads every slot's code into the file at `path` (already named by the save rule).
 TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const TransferObserver& observer);

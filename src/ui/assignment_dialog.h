@@ -23,7 +23,7 @@ struct Assignment {
     CommandPort& port;
     Prompts& prompts;
     KeyIndex k;
-    actions::ModeSelection modes;
+    ModeSelection modes;
 };
 
 // The dialog's size and the top of its row of buttons, in twips.

@@ -26,7 +26,7 @@ void Learning::LearnSelectedKey()
     // Each prompt is painted before the wait it announces.
     context_.setKeyStatus(QStringLiteral("请按遥控器按键......"));
     context_.PumpEvents();
-    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port(), k);
+    const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), k);
     context_.setKeyStatus(QStringLiteral("正在查找按键是否重定义......"));
     context_.PumpEvents();
     const bool used = actions::CodeInUse(context_.port(), captured);
@@ -54,7 +54,7 @@ void Learning::LearnPowerKey()
     context_.PumpEvents();
     // The learn command names the last selected slot; the receiver needs one, the code goes
     // to the power-on key's own place.
-    const actions::LearnedCode captured = actions::AwaitRemoteKey(context_.port(), context_.selectedKey());
+    const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), context_.selectedKey());
     actions::StorePowerKeyCode(context_.port(), captured);
     setPowerKeyStatus_(QStringLiteral("开机键设定成功！"));
 }

@@ -9,10 +9,7 @@
 #include "focus_mark_style.h"
 #include "form1.h"
 #include "remote_choice.h"
-#include "link/production_bus.h"
-#include "link/report_exchange.h"
-#include "link/runtime_folder.h"
-#include "link/startup.h"
+#include "link/session.h"
 #include "program_ending.h"
 #include "prompts.h"
 #include "protocol/requests.h"
@@ -49,11 +46,9 @@ int main(int argc, char** argv)
     const std::unique_ptr<ui::Prompts> prompts = MakePrompts();
     ui::ProgramEnding ending(*prompts);
 
-    link::ProductionBus bus(link::UserRuntimeFolder());
-    link::ReceiverLink receiver(bus);
     ui::BlockedWait wait;
-    link::ReportExchange exchange(receiver, [&wait] { wait.PumpAwaitingKey(); });
-    exchange.setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
+    link::Session session([&wait] { wait.PumpAwaitingKey(); });
+    session.exchange().setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         using Direction = link::ReportExchange::TraceDirection;
         switch (direction) {
         case Direction::Out:
@@ -68,10 +63,9 @@ int main(int argc, char** argv)
         }
     });
 
-    ui::Form1 window(exchange, *prompts, wait, ending);  // its initial selections are made here
-    link::SingleInstance instance(link::StarbridgeRuntimeFolder());
+    ui::Form1 window(session.exchange(), *prompts, wait, ending);  // its initial selections are made here
     // Discovery, the single-instance test, then the probe; no window is shown if they fail.
-    ending.Catching([&] { link::StartUp(receiver, exchange, instance); });
+    ending.Catching([&] { session.StartUp(); });
     if (ending.ended())
         return ending.exitStatus();
     window.ShowRemoteModel(ui::Remote1);

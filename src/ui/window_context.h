@@ -13,7 +13,7 @@
 
 namespace starbridge::ui {
 
-using ModeSelection = std::array<bool, ModeCount>;
+using ModeSelection = starbridge::ModeSelection;
 
 class WindowContext {
 public:

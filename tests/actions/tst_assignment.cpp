@@ -9,7 +9,6 @@
 
 using namespace starbridge;
 using namespace starbridge::test;
-using actions::ModeSelection;
 
 namespace {
 

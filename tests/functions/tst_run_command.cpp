@@ -91,7 +91,7 @@ private slots:
             expected << Line(WriteAt(SlotAddress(k, m) + i, Byte(stored[i]), 0, 0xFF));
         QCOMPARE(Traffic(port), expected);
 
-        const sim::Memory& memory = port.receiver().memory();
+        const memory::Bytes& memory = port.receiver().memory();
         QCOMPARE(int(memory[std::size_t(EntryAddress(k, m))]), 0x40);
         QCOMPARE(int(memory[std::size_t(EntryAddress(k, m) + 1)]), stored.size());
         for (int i = 0; i < stored.size(); ++i)
@@ -105,7 +105,7 @@ private slots:
         EmulatedPort port;
         QVERIFY(functions::setcommand(port, 9, 1, U"abcdefghijklm"));
         port.clearSent();
-        const sim::Memory before = port.receiver().memory();
+        const memory::Bytes before = port.receiver().memory();
         QVERIFY(!functions::setcommand(port, 9, 1, U"abcdefghijklmn"));
         QVERIFY(!functions::setcommand(port, 9, 1, U"中文中文中文中文中文中文中文"));
         QVERIFY(port.sent().empty());
@@ -118,7 +118,7 @@ private slots:
         EmulatedPort port;
         functions::setcommand(port, 9, 1, U"abcdef");
         functions::setcommand(port, 9, 1, U"xy");
-        const sim::Memory& memory = port.receiver().memory();
+        const memory::Bytes& memory = port.receiver().memory();
         const std::size_t slot = std::size_t(SlotAddress(9, 1));
         QCOMPARE(QList<int>(memory.begin() + slot, memory.begin() + slot + 6), (QList<int>{27, 28, 6, 7, 8, 9}));
         QCOMPARE(QString::fromStdString(DescribeFunction(port, 9, 1)), QString("命令:xy"));

@@ -78,7 +78,7 @@ const std::vector<Assignment>& Entries()
     return pool;
 }
 
-std::string ModeList(const actions::ModeSelection& modes)
+std::string ModeList(const ModeSelection& modes)
 {
     std::string list;
     for (ModeIndex m = 0; m < ModeCount; ++m)
@@ -144,7 +144,7 @@ Assignment OperationSource::AnyAssignment()
     return a;
 }
 
-Operation OperationSource::Next(const sim::Memory& memory)
+Operation OperationSource::Next(const memory::Bytes& memory)
 {
     Operation op;
     op.key = Below(KeyCount);
@@ -158,11 +158,11 @@ Operation OperationSource::Next(const sim::Memory& memory)
         if (windowOnly_ && how == 0) {
             // A key some slot already holds: the learn must find it and write nothing.
             const KeyIndex other = Below(KeyCount);
-            op.press = sim::LearnedCode{memory[static_cast<std::size_t>(memory::CustomerCodeAddress(other))],
+            op.press = LearnedCode{memory[static_cast<std::size_t>(memory::CustomerCodeAddress(other))],
                                         memory[static_cast<std::size_t>(memory::DataCodeAddress(other))],
                                         static_cast<Byte>(Below(2) ? 0x55 : Below(256))};
         } else if (windowOnly_ && how == 1) {
-            op.press = sim::LearnedCode{static_cast<Byte>(Below(256)), static_cast<Byte>(Below(256)),
+            op.press = LearnedCode{static_cast<Byte>(Below(256)), static_cast<Byte>(Below(256)),
                                         static_cast<Byte>(Below(2) ? 0x55 : Below(256))};
         }
     } else if (roll < 32 && windowOnly_) {
@@ -219,7 +219,7 @@ void RunThroughActions(const Operation& op, test::EmulatedPort& port, const QDir
     case OpKind::Learn: {
         if (op.press)
             port.setNextPress(*op.press);
-        const actions::LearnedCode captured = actions::AwaitRemoteKey(port, op.key);
+        const LearnedCode captured = actions::AwaitRemoteKey(port, op.key);
         if (!actions::CodeInUse(port, captured))
             actions::StoreKeyCode(port, op.key, captured);
         return;

@@ -52,10 +52,10 @@ struct Assignment {
 struct Operation {
     OpKind kind = OpKind::Select;
     KeyIndex key = 0;
-    actions::ModeSelection modes{};
+    ModeSelection modes{};
     Assignment assignment;
     actions::ModeTargets targets{};
-    std::optional<sim::LearnedCode> press;  // the remote key; empty: a code no slot holds
+    std::optional<LearnedCode> press;  // the remote key; empty: a code no slot holds
     transfer::ModeChoice mode;              // ExportData, ImportData, ClearData
     QByteArray file;                        // ImportCodes, ImportData: the file's bytes
 
@@ -72,7 +72,7 @@ public:
     OperationSource(unsigned seed, bool withWindowOnly) : random_(seed), windowOnly_(withWindowOnly) {}
 
     // `memory` is the receiver as it is now, so that learning can press a key some slot holds.
-    Operation Next(const sim::Memory& memory);
+    Operation Next(const memory::Bytes& memory);
 
 private:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }

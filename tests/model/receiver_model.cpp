@@ -17,7 +17,7 @@ int ModeTexts(ModeIndex m) { return CommandTextArea + CommandBlockSize * m; }
 
 }  // namespace
 
-void ReceiverModel::Apply(const Operation& op, const Report& lastCommandBefore, const sim::LearnedCode& press)
+void ReceiverModel::Apply(const Operation& op, const Report& lastCommandBefore, const LearnedCode& press)
 {
     switch (op.kind) {
     case OpKind::Select:
@@ -75,7 +75,7 @@ void ReceiverModel::Apply(const Operation& op, const Report& lastCommandBefore, 
     }
 }
 
-void ReceiverModel::Learn(KeyIndex k, const sim::LearnedCode& press)
+void ReceiverModel::Learn(KeyIndex k, const LearnedCode& press)
 {
     // A code some slot holds already, this one included, is not stored again. Without the full
     // code flag the top bit of the customer code does not count.

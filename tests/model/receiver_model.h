@@ -20,7 +20,7 @@ public:
 
     // `before` is the command the port held before the operation: start/stop sends its code
     // and width bytes on. `press` is the remote key a learn or power-key operation got.
-    void Apply(const Operation& op, const Report& lastCommandBefore, const sim::LearnedCode& press);
+    void Apply(const Operation& op, const Report& lastCommandBefore, const LearnedCode& press);
 
     // The file an export must have written.
     QByteArray ExportedFile(const Operation& op) const;
@@ -28,7 +28,7 @@ public:
     // The description of key k in mode m, when the model knows what it must be.
     std::optional<std::string> Description(KeyIndex k, ModeIndex m) const;
 
-    const sim::Memory& memory() const { return memory_; }
+    const memory::Bytes& memory() const { return memory_; }
 
 private:
     // What an assignment stored and the bytes its description rests on.
@@ -39,11 +39,11 @@ private:
 
     Byte At(int address) const { return memory_[static_cast<std::size_t>(address)]; }
     void Set(int address, Byte value) { memory_[static_cast<std::size_t>(address)] = value; }
-    void Learn(KeyIndex k, const sim::LearnedCode& press);
+    void Learn(KeyIndex k, const LearnedCode& press);
     void Assign(const Operation& op, const Report& before);
     void ImportData(const Operation& op);
 
-    sim::Memory memory_;
+    memory::Bytes memory_;
     std::map<std::pair<KeyIndex, ModeIndex>, Assigned> assigned_;
 };
 

@@ -89,7 +89,7 @@ private slots:
                          where.c_str());
             }
         }
-        const sim::Memory& memory = port.receiver().memory();
+        const memory::Bytes& memory = port.receiver().memory();
         QCOMPARE(rig.memory(), QByteArray(reinterpret_cast<const char*>(memory.data()), memory::Size));
     }
 };

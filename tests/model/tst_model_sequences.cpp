@@ -30,7 +30,7 @@ QByteArray FileBytes(const QString& path)
 }
 
 // The first address where the receiver differs from the model, or -1.
-int FirstDifference(const sim::Memory& receiver, const sim::Memory& model)
+int FirstDifference(const memory::Bytes& receiver, const memory::Bytes& model)
 {
     const auto [r, m] = std::mismatch(receiver.begin(), receiver.end(), model.begin());
     return r == receiver.end() ? -1 : static_cast<int>(r - receiver.begin());
@@ -66,7 +66,7 @@ private slots:
             const Operation op = source.Next(port.receiver().memory());
             const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ": " +
                                       op.Describe();
-            const sim::LearnedCode press = op.press.value_or(port.receiver().UnusedCode());
+            const LearnedCode press = op.press.value_or(port.receiver().UnusedCode());
             // Start/stop sends on the code and width bytes of the last command before its own
             // writes: the last read of the key selection that precedes it.
             RunThroughActions(op, port, files, last);

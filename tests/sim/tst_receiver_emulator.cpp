@@ -91,13 +91,13 @@ private slots:
         QFETCH(int, atAddress);
         QFETCH(int, atNext);
         ReceiverEmulator receiver = Patterned();
-        const sim::Memory before = receiver.memory();
+        const memory::Bytes before = receiver.memory();
 
         Report command{};
         request::WriteMemory(command, address, 0x11, 0x22, static_cast<Byte>(width));
         QCOMPARE(receiver.Handle(command), std::optional<Report>(Command({5})));
 
-        sim::Memory expected = before;
+        memory::Bytes expected = before;
         if (atAddress >= 0)
             expected[static_cast<std::size_t>(address)] = static_cast<Byte>(atAddress);
         if (atNext >= 0)
@@ -146,7 +146,7 @@ private slots:
         receiver.memory()[memory::CustomerCodeAddress(63)] = 0x21;
         receiver.memory()[memory::DataCodeAddress(63)] = static_cast<Byte>(expected);
 
-        const sim::LearnedCode code = receiver.UnusedCode();
+        const LearnedCode code = receiver.UnusedCode();
         QCOMPARE(code.customer, Byte{0x20});
         QCOMPARE(code.data, static_cast<Byte>(expected));
         QCOMPARE(code.flag, Byte{0x55});

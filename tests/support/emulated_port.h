@@ -27,7 +27,7 @@ public:
     void clearSent() { sent_.clear(); }
 
     // The remote key that answers the next learn command; the emulator's unused code otherwise.
-    void setNextPress(const sim::LearnedCode& code) { nextPress_ = code; }
+    void setNextPress(const LearnedCode& code) { nextPress_ = code; }
     // The receiver stops answering once `commands` more have been sent: the next one ends the
     // program as the link does, by throwing ProgramEnded.
     void fallSilentAfter(int commands) { silentAfter_ = sent_.size() + std::size_t(commands); }
@@ -43,7 +43,7 @@ private:
 
     sim::ReceiverEmulator receiver_;
     std::vector<SentCommand> sent_;
-    std::optional<sim::LearnedCode> nextPress_;
+    std::optional<LearnedCode> nextPress_;
     std::optional<std::size_t> silentAfter_;
     Report command_{};
     Report reply_{};

@@ -20,14 +20,14 @@ Q_DECLARE_METATYPE(starbridge::transfer::ModeChoice)
 
 namespace {
 
-void FillRandomly(sim::Memory& memory, unsigned seed)
+void FillRandomly(memory::Bytes& memory, unsigned seed)
 {
     std::mt19937 random(seed);
     for (Byte& b : memory)
         b = static_cast<Byte>(random());
 }
 
-QByteArray Bytes(const sim::Memory& memory, int from, int count)
+QByteArray Bytes(const memory::Bytes& memory, int from, int count)
 {
     return QByteArray(reinterpret_cast<const char*>(memory.data()) + from, count);
 }
@@ -73,7 +73,7 @@ private slots:
     void oneModeExportsItsTableThenItsTexts()
     {
         EmulatedPort port;
-        sim::Memory& memory = port.receiver().memory();
+        memory::Bytes& memory = port.receiver().memory();
         FillRandomly(memory, 1);
         port.receiver().setNoise(true);  // reply bytes beyond a read's count must not reach the file
         ProgressRecord progress(port);
@@ -105,10 +105,10 @@ private slots:
         QVERIFY(ExportModeData(source, ModeIndex{2}, path, last, {}).done());
 
         EmulatedPort target;
-        sim::Memory& memory = target.receiver().memory();
+        memory::Bytes& memory = target.receiver().memory();
         FillRandomly(memory, 3);
-        sim::Memory expected = memory;
-        const sim::Memory& from = source.receiver().memory();
+        memory::Bytes expected = memory;
+        const memory::Bytes& from = source.receiver().memory();
         std::copy_n(from.begin() + FunctionBlock(2), 128, expected.begin() + FunctionBlock(4));
         std::copy_n(from.begin() + CommandBlock(2), 832, expected.begin() + CommandBlock(4));
 
@@ -134,9 +134,9 @@ private slots:
         QCOMPARE(test::ReadFile(path), Bytes(source.receiver().memory(), 64, 7938));
 
         EmulatedPort target;
-        sim::Memory& memory = target.receiver().memory();
+        memory::Bytes& memory = target.receiver().memory();
         FillRandomly(memory, 5);
-        sim::Memory expected = memory;
+        memory::Bytes expected = memory;
         std::copy_n(source.receiver().memory().begin() + 64, 7936, expected.begin() + 64);
 
         QVERIFY(ImportModeData(target, std::nullopt, path, last, {}).done());
@@ -208,7 +208,7 @@ private slots:
         const QString path = folder().filePath("short.bin");
         test::WriteFile(path, file);
         EmulatedPort port;
-        sim::Memory& memory = port.receiver().memory();
+        memory::Bytes& memory = port.receiver().memory();
         memory.fill(0xA5);
         LastPercentage last;
 
@@ -259,9 +259,9 @@ private slots:
     {
         QFETCH(ModeChoice, mode);
         EmulatedPort port;
-        sim::Memory& memory = port.receiver().memory();
+        memory::Bytes& memory = port.receiver().memory();
         FillRandomly(memory, 6);
-        sim::Memory expected = memory;
+        memory::Bytes expected = memory;
         if (mode) {
             // One mode to 0x00: its table and its texts (for 模式1 the mode-switch targets too).
             std::fill_n(expected.begin() + FunctionBlock(*mode), 128, Byte{0});

@@ -16,7 +16,7 @@ using starbridge::test::Via;
 namespace {
 
 // Learned codes in every slot (customer k, data 100 + k) and a function in every byte between.
-void FillReceiver(sim::Memory& memory)
+void FillReceiver(memory::Bytes& memory)
 {
     for (int a = 0; a < memory::Size; ++a)
         memory[a] = static_cast<Byte>(a * 7 + 3);
@@ -99,10 +99,10 @@ private slots:
         QVERIFY(ExportSettings(source, path, {}).done());
 
         EmulatedPort target;
-        sim::Memory& memory = target.receiver().memory();
+        memory::Bytes& memory = target.receiver().memory();
         for (int a = 0; a < memory::Size; ++a)
             memory[a] = static_cast<Byte>(a % 13);
-        sim::Memory expected = memory;
+        memory::Bytes expected = memory;
         for (KeyIndex k = 0; k < KeyCount; ++k) {
             expected[memory::CustomerCodeAddress(k)] = static_cast<Byte>(k);
             expected[memory::DataCodeAddress(k)] = static_cast<Byte>(100 + k);
@@ -173,7 +173,7 @@ private slots:
     {
         EmulatedPort port;
         FillReceiver(port.receiver().memory());
-        sim::Memory expected = port.receiver().memory();
+        memory::Bytes expected = port.receiver().memory();
         for (KeyIndex k = 0; k < KeyCount; ++k)
             expected[memory::CustomerCodeAddress(k)] = expected[memory::DataCodeAddress(k)] = 255;
         ProgressRecord progress(port);

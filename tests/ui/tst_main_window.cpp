@@ -26,7 +26,7 @@ QStringList Sends(std::initializer_list<Report> commands)
     return lines;
 }
 
-void StoreCode(sim::Memory& memory, KeyIndex k, Byte customer, Byte data)
+void StoreCode(memory::Bytes& memory, KeyIndex k, Byte customer, Byte data)
 {
     memory[static_cast<std::size_t>(memory::CustomerCodeAddress(k))] = customer;
     memory[static_cast<std::size_t>(memory::DataCodeAddress(k))] = data;
@@ -93,7 +93,7 @@ private slots:
         QFETCH(int, data);
         QFETCH(QString, code);
         WindowFixture f;
-        sim::Memory& memory = f.port.receiver().memory();
+        memory::Bytes& memory = f.port.receiver().memory();
         StoreCode(memory, 4, Byte(customer), Byte(data));
         // One function of each kind, mode by mode.
         const std::pair<Byte, Byte> entries[] = {{0x15, 0x04}, {0x01, 0x70}, {0x38, 0xB5}, {0x93, 0x05},
@@ -356,7 +356,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
         WindowFixture f;
-        sim::Memory& memory = f.port.receiver().memory();
+        memory::Bytes& memory = f.port.receiver().memory();
         const auto entry = static_cast<std::size_t>(memory::FunctionEntryAddress(4, 2));
         memory[entry] = 0x40;
         memory[entry + 1] = Byte(stored.size());

@@ -166,7 +166,7 @@ private slots:
     void mode3ExportedAndImportedIntoMode5()
     {
         Groups g;
-        sim::Memory& memory = g.port_.receiver().memory();
+        memory::Bytes& memory = g.port_.receiver().memory();
         for (int a = 0; a < memory::Size; ++a)
             memory[a] = static_cast<Byte>(a * 5);
         const QString path = folder().filePath("mode3.bin");

@@ -38,7 +38,7 @@ bool Save(QWidget& window, const QDir& folder, const QString& name)
 }
 
 // A key worth looking at: a learned code and a function of a different kind in each mode.
-void Configure(sim::Memory& memory, KeyIndex k)
+void Configure(memory::Bytes& memory, KeyIndex k)
 {
     memory[static_cast<std::size_t>(memory::CustomerCodeAddress(k))] = 0;
     memory[static_cast<std::size_t>(memory::DataCodeAddress(k))] = 22;

@@ -1,0 +1,57 @@
+#include "memory_image.h"
+
+#include "requests.h"
+
+namespace starbridge::memory {
+
+Image::Image() { bytes_.fill(0xFF); }
+
+Byte Image::At(int address) const
+{
+    return address >= 0 && address < Size ? bytes_[static_cast<std::size_t>(address)] : 0xFF;
+}
+
+void Image::Store(int address, Byte value)
+{
+    if (address >= 0 && address < Size)
+        bytes_[static_cast<std::size_t>(address)] = value;
+}
+
+std::optional<Report> Image::Answer(const Report& command)
+{
+    switch (command[1]) {
+    case request::ReadMemoryOpcode:
+        return ReadMemory(command);
+    case request::WriteMemoryOpcode:
+        WriteMemory(command);
+        break;
+    case request::LearnCodeOpcode:
+        return std::nullopt;
+    default:
+        break;
+    }
+    Report reply{};
+    reply[0] = CommandReportId;
+    return reply;
+}
+
+Report Image::ReadMemory(const Report& command) const
+{
+    const int first = request::CommandAddress(command);
+    Report reply{};
+    reply[0] = CommandReportId;
+    for (std::size_t j = 1; j < ReportSize; ++j)
+        reply[j] = At(first + static_cast<int>(j) - 1);
+    return reply;
+}
+
+void Image::WriteMemory(const Report& command)
+{
+    const int address = request::CommandAddress(command);
+    const Byte width = command[6];
+    Store(address, command[4]);
+    if (width != request::FirstByteOnly && width != request::FirstByteOnlyImport)
+        Store(address + 1, command[5]);
+}
+
+}  // namespace starbridge::memory
