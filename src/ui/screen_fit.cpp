@@ -29,6 +29,8 @@ void Place(QWidget& window, const QSize& layout, const QMargins& frame)
 // Places the window once more when the desktop's real frame arrives and pushes it off the free
 // area; after that the user's moves and sizes are left alone.
 class PlaceWhenFramed : public QObject {
+    Q_OBJECT
+
 public:
     PlaceWhenFramed(QWidget& window, const QSize& layout) : QObject(&window), window_(window), layout_(layout)
     {
@@ -78,3 +80,5 @@ void OpenOnScreen(QWidget& window, const QSize& layout)
 }
 
 }  // namespace starbridge::ui
+
+#include "screen_fit.moc"
