@@ -6,18 +6,12 @@
 
 #include "file_image.h"
 #include "functions/describe.h"
+#include "hex_text.h"
 #include "key_listing.h"
 
 namespace starbridge::cli {
 
 namespace {
-
-std::string Hex(int value, int digits)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
-}
 
 bool SameCode(const LearnedCode& a, const LearnedCode& b)
 {

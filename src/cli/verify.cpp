@@ -6,19 +6,13 @@
 #include <cstdio>
 
 #include "exit_status.h"
+#include "hex_text.h"
 #include "transfer/file_access.h"
 #include "transfer/settings_file.h"
 
 namespace starbridge::cli {
 
 namespace {
-
-std::string Hex(int value, int digits)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
-}
 
 }  // namespace
 
