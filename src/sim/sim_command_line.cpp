@@ -224,19 +224,31 @@ SimCommand ReadPress(const QCommandLineParser& parser, const QStringList& codes)
 }
 
 // The options as the help lists them: each on its own line, its description indented below.
+// Built by appending only: g++ 12 at -O3 takes `"..." + std::string` for an overlapping copy.
 std::string HelpText()
 {
-    std::string text = std::string(Usage) + Description + "\n选项：\n  -h, --help\n      显示本帮助。\n";
+    std::string text(Usage);
+    text += Description;
+    text += "\n选项：\n  -h, --help\n      显示本帮助。\n";
     for (const OptionRow& row : OptionTable) {
-        text += "  --" + std::string(row.name);
-        if (*row.valueName != '\0')
-            text += " " + std::string(row.valueName);
+        text += "  --";
+        text += row.name;
+        if (*row.valueName != '\0') {
+            text += ' ';
+            text += row.valueName;
+        }
         text += "\n      ";
-        for (const char* c = row.description; *c != '\0'; ++c)
-            text += *c == '\n' ? std::string("\n      ") : std::string(1, *c);
+        for (const char* c = row.description; *c != '\0'; ++c) {
+            if (*c == '\n')
+                text += "\n      ";
+            else
+                text += *c;
+        }
         text += '\n';
     }
-    return text + "\n参数：\n  press CUSTOMER DATA [FLAG]\n      在正在运行的接收器上按下一个遥控器按键（见下文）。\n" + Epilogue;
+    text += "\n参数：\n  press CUSTOMER DATA [FLAG]\n      在正在运行的接收器上按下一个遥控器按键（见下文）。\n";
+    text += Epilogue;
+    return text;
 }
 
 const OptionRow* FindOption(const QString& name)
