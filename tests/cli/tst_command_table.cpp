@@ -69,7 +69,8 @@ Names OptionWords(const QString& text)
 Names Words(const QString& text)
 {
     Names names;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts))
         names.insert(word.toStdString());
     return names;
 }
@@ -77,6 +78,7 @@ Names Words(const QString& text)
 // The lines of one section of a manual page, with roff's dashes and font changes taken out.
 QStringList ManSection(const QString& page, const QString& title)
 {
+    static const QRegularExpression fontChange(QStringLiteral("\\\\f[BIRP]"));
     QStringList lines;
     bool inside = false;
     for (QString line : page.split('\n')) {
@@ -85,7 +87,7 @@ QStringList ManSection(const QString& page, const QString& title)
             continue;
         }
         if (inside)
-            lines << line.replace(QLatin1String("\\-"), QLatin1String("-")).remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+            lines << line.replace(QLatin1String("\\-"), QLatin1String("-")).remove(fontChange);
     }
     return lines;
 }
