@@ -1,5 +1,7 @@
 #include "parse.h"
 
+#include <utility>
+
 namespace starbridge::command_line {
 
 namespace {
