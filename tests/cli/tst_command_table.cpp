@@ -104,7 +104,7 @@ private slots:
         Names commands;
         for (const cli::CommandRow& command : cli::Commands()) {
             const std::string name(command.name);
-            QVERIFY2(commands.insert(name).second, name.c_str());
+            QVERIFY2(!name.empty() && commands.insert(name).second, name.c_str());  // no command goes unnamed
             QVERIFY2((command.run == nullptr) == (name == "help"), name.c_str());
             QVERIFY2(command.leastOperands >= 0 &&
                          (command.mostOperands < 0 || command.mostOperands >= command.leastOperands),
