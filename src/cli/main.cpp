@@ -1,8 +1,6 @@
 // starbridge-cli: the receiver from a terminal, for scripts, backups and remote machines.
 #include <QCoreApplication>
 
-#include <map>
-#include <string_view>
 #include <variant>
 
 #include "command_table.h"
@@ -16,33 +14,13 @@ namespace {
 using namespace starbridge;
 using namespace starbridge::cli;
 
-using CommandRun = int (*)(const Invocation&, Tools&);
-
-const std::map<std::string_view, CommandRun> Runs = {
-    {"list", RunList},
-    {"show", RunShow},
-    {"export-codes", RunExportCodes},
-    {"import-codes", RunImportCodes},
-    {"clear-codes", RunClearCodes},
-    {"export-data", RunExportData},
-    {"import-data", RunImportData},
-    {"clear-data", RunClearData},
-    {"learn", RunLearn},
-    {"learn-power", RunLearnPower},
-    {"assign", RunAssign},
-    {"mode-switch", RunModeSwitch},
-    {"functions", RunFunctions},
-    {"diff", RunDiff},
-    {"apply", RunApply},
-};
-
 int Run(const Invocation& invocation, Console& console)
 {
     transfer::LastPercentage last;
     ReceiverSession receiver;
     Tools tools{console, receiver, last};
     try {
-        return Runs.at(invocation.command)(invocation, tools);
+        return FindCommand(invocation.command)->run(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
         // Whatever the command had under way is undone on the way here: a half-written export
         // is removed, the lock released. Only a receiver that was reached can hold part of a
