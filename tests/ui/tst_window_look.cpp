@@ -33,6 +33,8 @@ using namespace starbridge::test;
 namespace {
 
 constexpr double LeastContrast = 4.5;
+// Disabled text is greyed, as desktops draw it, and still readable.
+constexpr double LeastDisabledContrast = 3.0;
 
 double Luminance(const QColor& colour)
 {
@@ -214,11 +216,31 @@ private slots:
                                              ? PaintedBackground(*control, group)
                                              : control->palette().color(group, pair.background);
                     const double ratio = Contrast(text, under);
-                    QVERIFY2(ratio >= LeastContrast,
-                             qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                            .arg(NameOf(*control), text.name(), under.name())
-                                            .arg(ratio, 0, 'f', 2)));
+                    const double least = group == QPalette::Disabled ? LeastDisabledContrast : LeastContrast;
+                    QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                            .arg(NameOf(*control), text.name(), under.name())
+                                                            .arg(ratio, 0, 'f', 2)));
                 }
+    }
+
+    // A disabled label (all of them while a dialog holds the main window) is drawn in grey, not
+    // in the black of an enabled one.
+    void disabledLabelsLookGreyed()
+    {
+        AllWindows windows;
+        windows.main.setEnabled(false);
+        windows.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.main));
+        for (const char* name : {"Label10", "Label15"}) {
+            auto* label = windows.main.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            const QColor enabled = label->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor disabled = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+            QVERIFY2(Contrast(disabled, enabled) >= 2, name);
+            const double drawn = RenderedContrast(*label);
+            QVERIFY2(drawn >= LeastDisabledContrast && drawn < LeastContrast,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(QString::fromLatin1(name)).arg(drawn)));
+        }
     }
 
     void textIsDrawnReadably_data() { textStandsOutUnderEveryScheme_data(); }
