@@ -1,5 +1,6 @@
 #include "window_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -72,11 +73,16 @@ void HoldLightScheme(QWidget& window)
 {
     // Parents come before their children: a painted widget inside another takes its own scheme
     // after the outer one has passed the outer scheme down.
-    QList<QWidget*> painted{&window};
-    painted += window.findChildren<QWidget*>();
-    for (QWidget* widget : painted)
+    QList<QWidget*> widgets{&window};
+    widgets += window.findChildren<QWidget*>();
+    const bool passedUnderStyleSheets = QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    for (QWidget* widget : widgets) {
         if (const QVariant colour = widget->property(PaintedColour); colour.isValid())
             widget->setPalette(LightPalette(colour.value<QColor>()));
+        else if (widget->testAttribute(Qt::WA_StyleSheet) && !passedUnderStyleSheets && !widget->isWindow())
+            // A control with a style sheet of its own (a list's popup rule) inherits no colours.
+            widget->setPalette(LightPalette(widget->parentWidget()->palette().color(QPalette::Window)));
+    }
 }
 
 void PlaceLabel(QLabel& label, const QRect& pixels)

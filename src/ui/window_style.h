@@ -25,9 +25,8 @@ void Paint(QWidget& widget, const QColor& colour);
 
 // Gives the light scheme to `window` and every control in it, each painted widget's with its own
 // background colour. Call it once the window's controls are made, before it is shown: Qt passes
-// a palette down to the controls that exist when it is set, which then share its colours; under
-// a style sheet (the window's font rule, or one of the application's) a control made later
-// inherits nothing.
+// a palette down to the controls that exist when it is set, which then share its colours; a
+// control made later, or one with a style sheet of its own, inherits nothing.
 void HoldLightScheme(QWidget& window);
 
 // Places a label at `pixels`. A fallback font may be taller than the window was drawn for: the
