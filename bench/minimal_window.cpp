@@ -1,7 +1,7 @@
 // The yardstick of bench/startup.py: the least a Qt Widgets program in Chinese pays to show a
 // window of about starbridge's size. 100 buttons with Chinese captions in a CJK font, Qt's own
-// Chinese translation loaded, nothing else. startup.py builds it with the compiler and flags of
-// the program it is compared with.
+// Chinese translation loaded, nothing else. startup.py builds it, optimised, with the system's
+// compiler and Qt.
 #include <QApplication>
 #include <QFont>
 #include <QGridLayout>
