@@ -32,10 +32,13 @@ QString WindowFontSheet()
 }
 
 // A style sheet costs every control of the window its rules when it is polished: the window
-// takes its font rule only while the application has a style sheet that could override the font.
+// takes its font rule only once the application has had a style sheet that could override the
+// font. From then on fonts pass down as style sheets pass them, so every window keeps the rule.
 void RestateFontUnderStyleSheet(QWidget& window)
 {
-    if (qApp->styleSheet().isEmpty() || !window.styleSheet().isEmpty())
+    const bool styled = !qApp->styleSheet().isEmpty() ||
+                        QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    if (!styled || !window.styleSheet().isEmpty())
         return;
     // Without this, a control under any style sheet, this one or the application's, would take
     // the application's colours instead of those of the window it sits in.

@@ -192,19 +192,27 @@ private slots:
     void textStandsOutUnderEveryScheme_data()
     {
         QTest::addColumn<QPalette>("scheme");
-        QTest::newRow("the desktop's default") << QApplication::palette();
-        QTest::newRow("dark GTK theme") << DarkScheme(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236),
-                                                      QColor(60, 60, 60));
+        QTest::addColumn<QString>("styleSheet");
+        const QPalette darkGtk =
+            DarkScheme(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236), QColor(60, 60, 60));
+        QTest::newRow("the desktop's default") << QApplication::palette() << QString();
+        QTest::newRow("dark GTK theme") << darkGtk << QString();
         QTest::newRow("dark qt6ct scheme") << DarkScheme(QColor(66, 66, 66), QColor(30, 30, 30), QColor(255, 255, 255),
-                                                         QColor(48, 48, 48));
+                                                         QColor(48, 48, 48))
+                                           << QString();
         QTest::newRow("white text on white") << DarkScheme(QColor(255, 255, 255), QColor(255, 255, 255),
-                                                           QColor(255, 255, 255), QColor(255, 255, 255));
+                                                           QColor(255, 255, 255), QColor(255, 255, 255))
+                                             << QString();
+        QTest::newRow("dark GTK theme and an application style sheet")
+            << darkGtk << QStringLiteral("QWidget { font-size: 12pt; }");
     }
     // The colours each control is given, enabled and disabled, read against what is beneath them.
     void textStandsOutUnderEveryScheme()
     {
         QFETCH(QPalette, scheme);
+        QFETCH(QString, styleSheet);
         QApplication::setPalette(scheme);
+        qApp->setStyleSheet(styleSheet);
         AllWindows windows;
         const std::vector<QWidget*> controls = windows.controls();
         QVERIFY(controls.size() > 100);
@@ -248,7 +256,9 @@ private slots:
     void textIsDrawnReadably()
     {
         QFETCH(QPalette, scheme);
+        QFETCH(QString, styleSheet);
         QApplication::setPalette(scheme);
+        qApp->setStyleSheet(styleSheet);
         AllWindows windows;
         windows.main.ShowRemoteModel(ui::CustomRemote);  // the key grid with its status lines
         for (QWidget* window : windows.windows()) {
