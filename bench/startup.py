@@ -7,7 +7,8 @@ minimal Qt Widgets window.
 Runs starbridge and the minimal window (bench/minimal_window.cpp: 100 buttons, a CJK font, Qt's
 Chinese translation; built here with the system's compiler into BUILD_DIR/bench) RUNS times each
 (default 10), alternating, under one X display, and reports for each run and as the medians:
-  - the time from launching the process until its main window is mapped;
+  - the time from launching the process until its main window is mapped, and the processor time
+    its main thread had used by then (steadier than the first on a busy machine);
   - the resident memory (VmRSS) after a click: starbridge's selects key 1 of the key grid, the
     minimal window's presses a button.
 Needs Xvfb, xdotool, python3-xlib and a C++ compiler with Qt's development files:
@@ -88,15 +89,23 @@ def selections_seen(log):
         return sum(KEY_1_READ in line for line in lines)
 
 
+def cpu_ms(pid):
+    """Processor time the main thread of `pid` has used, in milliseconds."""
+    with open(f"/proc/{pid}/schedstat") as schedstat:
+        return int(schedstat.read().split()[0]) / 1e6
+
+
 def launch(command, env, dpy, caption):
-    """The process and the seconds it took until its window with `caption` was mapped."""
+    """The process, the seconds it took until its window with `caption` was mapped, and the
+    processor time it had used by then."""
     root = dpy.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     dpy.sync()
     started = time.monotonic()
     program = subprocess.Popen(command, env=env)
     try:
-        return program, wait_for_map(dpy, started + 20, caption) - started
+        shown = wait_for_map(dpy, started + 20, caption) - started
+        return program, shown, cpu_ms(program.pid)
     except BaseException:
         program.terminate()
         program.wait()
@@ -104,7 +113,7 @@ def launch(command, env, dpy, caption):
 
 
 def one_run(build, env, dpy, log):
-    program, shown = launch([os.path.join(build, "src/ui/starbridge")], env, dpy, CAPTION)
+    program, shown, cpu = launch([os.path.join(build, "src/ui/starbridge")], env, dpy, CAPTION)
     try:
         window = subprocess.check_output(["xdotool", "search", "--name", CAPTION], env=env).split()[0]
         time.sleep(0.3)
@@ -119,7 +128,7 @@ def one_run(build, env, dpy, log):
         time.sleep(0.5)
         if selections_seen(log) == before:
             raise RuntimeError("the click on key 1 selected nothing")
-        return shown * 1000, rss_kib(program.pid) / 1024
+        return shown * 1000, rss_kib(program.pid) / 1024, cpu
     finally:
         program.terminate()
         program.wait()
@@ -127,25 +136,25 @@ def one_run(build, env, dpy, log):
 
 def one_minimal_run(binary, env, dpy):
     """The same waits and one click, on the minimal window."""
-    program, shown = launch([binary], env, dpy, MINIMAL_CAPTION)
+    program, shown, cpu = launch([binary], env, dpy, MINIMAL_CAPTION)
     try:
         window = subprocess.check_output(["xdotool", "search", "--name", MINIMAL_CAPTION], env=env).split()[0]
         time.sleep(0.9)
         subprocess.check_call(["xdotool", "mousemove", "--window", window, "40", "20", "click", "1"], env=env)
         time.sleep(0.5)
-        return shown * 1000, rss_kib(program.pid) / 1024
+        return shown * 1000, rss_kib(program.pid) / 1024, cpu
     finally:
         program.terminate()
         program.wait()
 
 
 def report(name, results):
-    for i, (ms, mib) in enumerate(results, 1):
-        print(f"{name} run {i:2}: window shown after {ms:6.1f} ms, {mib:5.1f} MiB resident after a click")
-    ms = statistics.median(r[0] for r in results)
-    mib = statistics.median(r[1] for r in results)
-    print(f"{name} median: {ms:.1f} ms, {mib:.1f} MiB")
-    return ms, mib
+    for i, (ms, mib, cpu) in enumerate(results, 1):
+        print(f"{name} run {i:2}: window shown after {ms:6.1f} ms ({cpu:6.1f} ms processor time), "
+              f"{mib:5.1f} MiB resident after a click")
+    ms, mib, cpu = (statistics.median(r[i] for r in results) for i in range(3))
+    print(f"{name} median: {ms:.1f} ms ({cpu:.1f} ms processor time), {mib:.1f} MiB")
+    return ms, mib, cpu
 
 
 def main():
@@ -171,10 +180,10 @@ def main():
         for _ in range(runs):  # alternating, so a busy moment of the machine weighs on both
             ours.append(one_run(build, env, dpy, log))
             theirs.append(one_minimal_run(minimal, env, dpy))
-        ms, mib = report("starbridge", ours)
-        base_ms, base_mib = report("minimal window", theirs)
-        print(f"starbridge against the minimal window: x{ms / base_ms:.2f} the time, {mib - base_mib:+.1f} MiB "
-              f"(goal: within x{TIME_GOAL} and {MEMORY_GOAL:+} MiB)")
+        ms, mib, cpu = report("starbridge", ours)
+        base_ms, base_mib, base_cpu = report("minimal window", theirs)
+        print(f"starbridge against the minimal window: x{ms / base_ms:.2f} the time (x{cpu / base_cpu:.2f} the "
+              f"processor time), {mib - base_mib:+.1f} MiB (goal: within x{TIME_GOAL} and {MEMORY_GOAL:+} MiB)")
     finally:
         sim.terminate()
         xvfb.terminate()
