@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "actions/key_display.h"
@@ -35,6 +36,8 @@ constexpr TwipsRect ModeSelectionTwips{7320, 240, 3855, 2295};
 constexpr TwipsRect FunctionButtonsTwips{7320, 2640, 3855, 3375};
 constexpr TwipsRect ModeSwitchTwips{7320, 6240, 3855, 3375};
 constexpr TwipsRect ModeDataTwips{11280, 240, 3975, 1886};
+// The smallest window still shows the key's functions in every mode and the remote list whole.
+constexpr QSize LeastUsefulTwips(4200, 4215);
 
 // Dresses the window in its own font and colours, before anything is made in it, and gives it
 // the fixed layout inside a scroll area: a window smaller than the layout scrolls it, a larger
@@ -75,6 +78,12 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(LayoutSize());
+    // Between a useful part of the layout and the whole of it with its scroll bars: a larger
+    // window would show nothing more, so a desktop that draws a maximise button anyway
+    // maximises to a window that shows everything it can.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumSize(Px(LeastUsefulTwips.width()) + scrollBar, Px(LeastUsefulTwips.height()) + scrollBar);
+    setMaximumSize(LayoutSize() + QSize(scrollBar, scrollBar));
 
     Place(*descriptions_, DescriptionsTwips);
     Place(*remoteChoice_, RemoteChoiceTwips);

@@ -34,6 +34,7 @@ std::unique_ptr<ui::Prompts> MakePrompts()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Also the window's X11 class, which the desktop entry's StartupWMClass names.
     app.setApplicationName(QStringLiteral("starbridge"));
     // Lets the desktop match the window to its desktop entry and icon (the entry's file name,
     // packaging/CMakeLists.txt); on Wayland it is the window's application ID.

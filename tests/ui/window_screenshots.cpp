@@ -10,6 +10,13 @@
 //
 //   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1;
 //       QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.25 window_screenshots docs/window small-screen'
+//
+// Without the window manager the picture shows where the window stands on a bare X server. On
+// Wayland no program may read the screen; docs/window/weston-at-125.png is the program itself
+// (with starbridge-sim) under a headless weston, taken with weston-screenshooter:
+//
+//   weston --backend=headless-backend.so --width=1366 --height=768 --use-pixman --debug &
+//   QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.25 starbridge & weston-screenshooter
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
