@@ -184,7 +184,8 @@ private slots:
         QVERIFY(rig_->simLog().isEmpty());
     }
 
-    // Beside the receiver a backup stands for the receiver after its import.
+    // Beside the receiver a backup stands for the receiver after its import; each line reads from
+    // the receiver now to the receiver after the restore, whichever side the file is named on.
     void diffAgainstTheReceiver()
     {
         QCOMPARE(rig_->Run({"assign", "5", "--modes", "1,3", "键盘:Ctl+a"}).exitCode, Same);
@@ -198,9 +199,9 @@ private slots:
         const int from = rig_->simLogLength();
         const Finished data = rig_->Run({"diff", all});
         QCOMPARE(data.exitCode, Differ);
-        QCOMPARE(Lines(data.out), QStringList{"键5 模式1：键盘:Ctl+a → 多媒体：静音"});
+        QCOMPARE(Lines(data.out), QStringList{"键5 模式1：多媒体：静音 → 键盘:Ctl+a"});
         QCOMPARE(Lines(rig_->Run({"diff", "-", all}).out), QStringList{"键5 模式1：多媒体：静音 → 键盘:Ctl+a"});
-        QCOMPARE(Lines(rig_->Run({"diff", codes, "-"}).out), QStringList{"键6 红外码：未定义 → 客户码32，数据码0"});
+        QCOMPARE(Lines(rig_->Run({"diff", codes, "-"}).out), QStringList{"键6 红外码：客户码32，数据码0 → 未定义"});
         QVERIFY(Writes(LogSince(from)).isEmpty());
 
         const QJsonObject json = QJsonDocument::fromJson(rig_->Run({"diff", all, "--json"}).out.toUtf8()).object();
@@ -210,8 +211,8 @@ private slots:
         const QJsonObject change = json["changes"].toArray().at(0).toObject();
         QCOMPARE(change["what"].toString(), QString("function"));
         QCOMPARE(change["key"].toInt(), 5);
-        QCOMPARE(change["old"].toString(), QString("键盘:Ctl+a"));
-        QCOMPARE(change["new"].toString(), QString("多媒体：静音"));
+        QCOMPARE(change["old"].toString(), QString("多媒体：静音"));
+        QCOMPARE(change["new"].toString(), QString("键盘:Ctl+a"));
     }
 
     void diffRefuses_data()
