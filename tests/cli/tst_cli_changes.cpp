@@ -409,20 +409,27 @@ private slots:
         QVERIFY(rig_->simLog().isEmpty());
     }
 
-    // A mode switch is the key's in every mode, so texts of one key can contradict each other; a
-    // run command of more than 13 characters is kept only where the receiver shows it already.
-    // Both are found once the receiver is read, and nothing is written.
+    // A mode switch is the key's in every mode, so texts of one key can contradict each other:
+    // found once the receiver is read. A run command of more than 13 characters is kept only
+    // where the receiver shows it already: found first, by the reads of that one key and mode.
+    // Nothing is written either way.
     void applyRefusesContradictions()
     {
         const QString path = rig_->file("switch.json");
         QVERIFY(WriteFile(path, R"({"keys": [{"key": 8, "modes": [{"mode": 1, "function": "键盘:a"},
-                                                                   {"mode": 3, "function": "从模式3到模式5"}]},
-                                            {"key": 9, "modes": [{"mode": 2, "function": "命令:12345678901234"}]}]})"));
+                                                                   {"mode": 3, "function": "从模式3到模式5"}]}]})"));
         const Finished refused = rig_->Run({"apply", path});
         QCOMPARE(refused.exitCode, BadUsage);
         QVERIFY(refused.err.contains("键8 模式1：写的是“键盘:a”，但应用后接收器显示的会是“从模式1到未设定”"));
-        QVERIFY(refused.err.contains("键9 模式2：字符串长度超限！"));
         QVERIFY(Writes(rig_->simLog()).isEmpty());
+
+        QVERIFY(WriteFile(path, R"({"keys": [{"key": 9, "modes": [{"mode": 2, "function": "命令:12345678901234"}]}]})"));
+        const int from = rig_->simLogLength();
+        const Finished tooLong = rig_->Run({"apply", path});
+        QCOMPARE(tooLong.exitCode, BadUsage);
+        QVERIFY(tooLong.err.contains("键9 模式2：字符串长度超限！"));
+        QVERIFY2(LogSince(from).size() < 10, qPrintable(LogSince(from).join('\n')));
+        QVERIFY(Writes(LogSince(from)).isEmpty());
     }
 };
 

@@ -601,8 +601,13 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("left");
-        QTest::newRow("import") << QStringList{"import-codes", "codes.bin"} << "导入设定 [" << "文件只有一部分写入了接收器。";
-        QTest::newRow("clear") << QStringList{"clear-data", "--yes"} << "清空控制器 [" << "接收器只清除了一部分。";
+        // The probe is the first of the 60 commands the receiver answers.
+        QTest::newRow("import") << QStringList{"import-codes", "codes.bin"} << "导入设定 ["
+                                << "接收器只写入了一部分（128 个写入命令中发送了 59 个）。再次运行同一条命令即可写完；"
+                                   "加 --only-changes 只发送还不同的部分。";
+        QTest::newRow("clear") << QStringList{"clear-data", "--yes"} << "清空控制器 ["
+                               << "接收器只清除了一部分（3968 个写入命令中发送了 59 个）。再次运行同一条命令即可清除其余的；"
+                                  "加 --only-changes 只发送还没清除的部分。";
         QTest::newRow("export") << QStringList{"export-codes", "out.bin"} << "导出设定 ["
                                 << "没有写入文件，原有的文件没有改动。";
     }
