@@ -68,6 +68,11 @@ Ran RunCli(EmulatedReceiver& receiver, const QStringList& arguments, const QByte
     std::vector<std::string> words;
     for (const QString& argument : arguments)
         words.push_back(argument.toStdString());
+    return RunCliBytes(receiver, words, input);
+}
+
+Ran RunCliBytes(EmulatedReceiver& receiver, const std::vector<std::string>& words, const QByteArray& input)
+{
     MemoryStream out, err;
     QByteArray inputBytes = input;
     std::FILE* in = input.isEmpty() ? std::fopen("/dev/null", "r")

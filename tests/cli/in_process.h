@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "cli/receiver.h"
 #include "support/emulated_port.h"
@@ -44,6 +46,8 @@ struct Ran {
 
 // Runs one command line (without the program's name); `input` is what standard input holds.
 Ran RunCli(EmulatedReceiver& receiver, const QStringList& arguments, const QByteArray& input = {});
+// The same with arguments as bytes, for names that are not UTF-8.
+Ran RunCliBytes(EmulatedReceiver& receiver, const std::vector<std::string>& arguments, const QByteArray& input = {});
 
 // The receiver's memory as a byte array, and set from one.
 QByteArray MemoryOf(EmulatedReceiver& receiver);
