@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -446,16 +445,13 @@ private slots:
         QCOMPARE(ReadFile(byCli), ReadFile(byWindow));
     }
 
-    // An export onto a full disk, or one that fills halfway, fails with status 3 and leaves the
-    // old backup and no temporary file.
+    // An export that fills the disk halfway fails with status 3 and leaves the old backup and no
+    // temporary file. The other kinds of file and disk are the file tests' rows.
     void fullDiskKeepsTheOldBackup_data()
     {
         QTest::addColumn<QStringList>("exporting");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("freeKib");
-        QTest::newRow("learned codes") << QStringList{"export-codes"} << 128 << 0;
-        QTest::newRow("one mode") << QStringList{"export-data", "--mode", "3"} << 960 << 0;
-        QTest::newRow("all modes") << QStringList{"export-data"} << 7938 << 0;
         QTest::newRow("all modes, 4 KiB free") << QStringList{"export-data"} << 7938 << 4;
     }
     void fullDiskKeepsTheOldBackup()
@@ -484,12 +480,12 @@ private slots:
                  (QStringList{"backup.bin", "filler"}));
     }
 
-    // A device or a pipe of the target's name is never replaced; a link to a backup is followed.
+    // A pipe of the target's name is never replaced (status 3); a link to a backup is followed
+    // (status 0). Sockets and devices are the file tests' rows.
     void specialTargetsAreRefused_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("pipe") << "pipe";
-        QTest::newRow("character device") << "device";
         QTest::newRow("link to a backup") << "link";
     }
     void specialTargetsAreRefused()
@@ -499,10 +495,6 @@ private slots:
         const QByteArray name = QFile::encodeName(path);
         if (kind == "pipe") {
             QVERIFY(::mkfifo(name.constData(), 0644) == 0);
-        } else if (kind == "device") {
-            // The numbers of the system's null device, made here and never opened.
-            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                QSKIP("making a device node needs root");
         } else {
             QVERIFY(WriteFile(backup, "old"));
             QVERIFY(QFile::link(backup, path));
