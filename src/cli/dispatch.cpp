@@ -1,6 +1,5 @@
 #include "dispatch.h"
 
-#include <map>
 #include <string_view>
 
 #include "commands.h"
@@ -15,7 +14,12 @@ namespace {
 
 using CommandRun = int (*)(const Invocation&, Tools&);
 
-const std::map<std::string_view, CommandRun> Runs = {
+struct CommandEntry {
+    std::string_view name;
+    CommandRun run;
+};
+
+constexpr CommandEntry Runs[] = {
     {"list", RunList},
     {"show", RunShow},
     {"export-codes", RunExportCodes},
@@ -33,6 +37,14 @@ const std::map<std::string_view, CommandRun> Runs = {
     {"apply", RunApply},
 };
 
+CommandRun RunOf(std::string_view command)
+{
+    for (const CommandEntry& entry : Runs)
+        if (entry.name == command)
+            return entry.run;
+    return nullptr;  // the command line was checked against the table of commands
+}
+
 }  // namespace
 
 int RunInvocation(const Invocation& invocation, Console& console, Receiver& receiver)
@@ -42,7 +54,7 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
     WatchedReceiver watched(receiver, ending);
     Tools tools{console, watched, last, ending};
     try {
-        return Runs.at(invocation.command)(invocation, tools);
+        return RunOf(invocation.command)(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
         // Whatever the command had under way is undone on the way here: a half-written export
         // is removed, the lock released. Only a receiver that was reached can hold part of a
