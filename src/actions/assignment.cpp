@@ -39,4 +39,16 @@ void AssignStartStop(CommandPort& port, KeyIndex k, const ModeSelection& modes)
     ForEachSelectedMode(modes, [&](ModeIndex m) { functions::SendRequest(port, request::WriteStartStopEntry, k, m); });
 }
 
+bool Assign(CommandPort& port, KeyIndex k, const ModeSelection& modes, const functions::AssignableFunction& function)
+{
+    if (const auto* entry = std::get_if<functions::FunctionEntry>(&function)) {
+        AssignEntry(port, k, modes, *entry);
+        return true;
+    }
+    if (const auto* command = std::get_if<functions::RunCommandText>(&function))
+        return AssignRunCommand(port, k, modes, command->text);
+    AssignStartStop(port, k, modes);
+    return true;
+}
+
 }  // namespace starbridge::actions

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "functions/function_entry.h"
+#include "functions/function_text.h"
 #include "protocol/command_port.h"
 #include "protocol/memory_map.h"
 
@@ -37,5 +38,9 @@ void AssignEntry(CommandPort& port, KeyIndex k, const ModeSelection& modes, func
 // its kind byte alone, and the window and the command line send these same bytes, so a capture
 // of either matches the other.
 void AssignStartStop(CommandPort& port, KeyIndex k, const ModeSelection& modes);
+
+// Whichever of the three `function` is. A run command that does not fit is refused as above.
+[[nodiscard]] bool Assign(CommandPort& port, KeyIndex k, const ModeSelection& modes,
+                          const functions::AssignableFunction& function);
 
 }  // namespace starbridge::actions

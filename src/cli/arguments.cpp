@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include "function_checks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -77,7 +79,7 @@ Read<actions::ModeTargets> ReadModeTargets(const std::vector<std::string>& texts
     for (std::size_t m = 0; m < texts.size(); ++m) {
         const std::optional<int> target = Whole(texts[m], 1, ModeCount);
         if (!target)
-            return {std::nullopt, "模式" + std::to_string(m + 1) + "的目标模式" + Quoted(texts[m]) + "不对：应为 1 至 8"};
+            return {std::nullopt, TargetRefusal(static_cast<ModeIndex>(m), texts[m])};
         targets[m] = *target - 1;
     }
     return {targets, {}};

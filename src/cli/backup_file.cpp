@@ -29,6 +29,12 @@ BackupRead ReadBackup(Console& console, const std::string& command, const std::s
         return {std::nullopt, ExitFileFailed};
     }
     const std::optional<transfer::FileKind> kind = transfer::KindOfLength(file.bytes.size());
+    if (file.bytes.size() > transfer::AllModesLongest) {
+        // Only so much is read: the length of what is longer is not known.
+        console.Tell("文件“" + path + "”比任何备份文件都长（所有模式数据文件最长 " +
+                     std::to_string(transfer::AllModesLongest) + " 字节），它不是备份文件。");
+        return {std::nullopt, ExitFileFailed};
+    }
     if (!kind) {
         console.Tell("文件“" + path + "”的长度不对：它有 " + std::to_string(file.bytes.size()) +
                      " 字节，而设定文件是 128 字节，单模式数据文件是 960 字节，所有模式数据文件是 7938 字节"

@@ -1,8 +1,4 @@
 // assign, mode-switch and functions: what the window's function dialogs and its mode switch write.
-#include <QString>
-
-#include <cstdio>
-
 #include "actions/assignment.h"
 #include "actions/key_display.h"
 #include "actions/mode_switch.h"
@@ -11,7 +7,8 @@
 #include "exit_status.h"
 #include "functions/describe.h"
 #include "functions/function_text.h"
-#include "functions/run_command.h"
+#include "function_checks.h"
+#include "planned_change.h"
 
 namespace starbridge::cli {
 
@@ -56,34 +53,6 @@ int UnknownFunction(Tools& tools, const std::string& text, functions::FunctionTe
     return ExitBadUsage;
 }
 
-// A character as the user can recognise it: itself, or its name where it shows as nothing.
-std::string CharacterName(char32_t c)
-{
-    if (c == U'\t')
-        return "制表符（Tab）";
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-        return code;
-    }
-    return QString::fromUcs4(&c, 1).toStdString();
-}
-
-// The characters of a run command that the receiver cannot hold as typed, each named once, in
-// the order they come: “记”“事”“本”. Empty when every one can be stored.
-std::string UnstorableCharacters(std::u32string_view text)
-{
-    std::u32string named;
-    std::string list;
-    for (const char32_t c : text) {
-        if (functions::CommandCharacterShows(c) || named.find(c) != std::u32string::npos)
-            continue;
-        named += c;
-        list += "“" + CharacterName(c) + "”";
-    }
-    return list;
-}
-
 // A mode-switch key is one in every mode while the mark in its mode-1 entry stays; assigning
 // mode 1 writes over that mark.
 void TellAboutModeSwitch(Tools& tools, KeyIndex k, const ModeSelection& modes)
@@ -115,36 +84,18 @@ int RunAssign(const Invocation& invocation, Tools& tools)
     const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
     if (!parsed.ok())
         return UnknownFunction(tools, text, parsed.problem);
-    if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function);
-        command && !actions::RunCommandLengthFits(command->text)) {
-        tools.console.Tell("字符串长度超限！");
-        return BadUsage(tools.console, invocation.command,
-                        "运行命令应为 1 至 13 个字符，这里是 " + std::to_string(command->text.size()) + " 个");
-    }
-    if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function)) {
-        // Such a character would be stored as a key that types something else, or nothing.
-        if (const std::string unstorable = UnstorableCharacters(command->text); !unstorable.empty())
-            return BadUsage(tools.console, invocation.command,
-                            "运行命令中的" + unstorable +
-                                "没有对应的按键，接收器存不下；运行命令只能含有英文字母、数字、空格和键盘上的符号");
-    }
+    if (const std::optional<std::string> refusal = StoreRefusal(parsed.function))
+        return BadUsage(tools.console, invocation.command, *refusal);
 
     const KeyIndex k = *key.value;
+    tools.ending.Begin(WriteEnding::Task::Store);
     // The window selects the key before a dialog opens, and start/stop sends bytes 5 and 6 of the
     // command buffer as that selection's last read left them: the same reads go first here, and
     // nothing else, so the command line sends what the window sends.
     const bool wasModeSwitch = actions::ReadKeyDisplay(tools.receiver, k).modeSwitch;
-    std::visit(
-        [&](const auto& function) {
-            using Function = std::decay_t<decltype(function)>;
-            if constexpr (std::is_same_v<Function, functions::FunctionEntry>)
-                actions::AssignEntry(tools.receiver, k, *modes.value, function);
-            else if constexpr (std::is_same_v<Function, functions::RunCommandText>)
-                static_cast<void>(actions::AssignRunCommand(tools.receiver, k, *modes.value, function.text));
-            else
-                actions::AssignStartStop(tools.receiver, k, *modes.value);
-        },
-        parsed.function);
+    SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) {
+                  static_cast<void>(actions::Assign(port, k, *modes.value, parsed.function));
+              }));
     // Said as show will print it, which may differ from what was typed ("键盘:Ctl+a" for "键盘:Ctl+A").
     tools.console.Print("键" + std::to_string(k + 1) + "在" + ModeNames(*modes.value) +
                         "中已设定为：" + functions::ShownOnceStored(parsed.function));
@@ -163,7 +114,10 @@ int RunModeSwitch(const Invocation& invocation, Tools& tools)
     if (!targets.value)
         return BadUsage(tools.console, invocation.command, targets.problem);
 
-    actions::WriteModeSwitch(tools.receiver, *key.value, *targets.value);
+    tools.ending.Begin(WriteEnding::Task::Store);
+    SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) {
+                  actions::WriteModeSwitch(port, *key.value, *targets.value);
+              }));
     std::string shown;
     for (ModeIndex m = 0; m < ModeCount; ++m)
         shown += (m ? "，" : "") + std::string("模式") + std::to_string(m + 1) + "→模式" +

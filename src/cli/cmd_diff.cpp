@@ -1,4 +1,5 @@
-// diff: what differs between two backups, or between a backup and the receiver, in show's words.
+// diff: what a restore of a backup would change, over the receiver or over another backup, in
+// show's words.
 #include <QJsonObject>
 
 #include "commands.h"
@@ -55,27 +56,30 @@ int RunDiff(const Invocation& invocation, Tools& tools)
         return ExitFileFailed;
     }
 
-    MemoryImage before, after;
-    Scope scope;
-    if (a.backup && b.backup) {
-        // Two backups, each as show shows it: an erased receiver that holds the file.
-        scope = Joined(ScopeOf(*a.backup), ScopeOf(*b.backup));
-        before = after = ErasedImage();
-        Overlay(before, *a.backup);
-        Overlay(after, *b.backup);
+    // One direction everywhere: what there is now, then what the restore leaves. Now is the
+    // receiver, or the first of two files; the restore is the other file's import.
+    const Backup& restored = b.backup ? *b.backup : *a.backup;
+    const Backup* nowFile = a.backup && b.backup ? &*a.backup : nullptr;
+    Scope scope = ScopeOf(restored);
+    memory::Image now;
+    if (nowFile) {
+        // A file alone is what show shows of it: an erased receiver after its import.
+        now = Imported({}, *nowFile).after();
+        scope = Joined(ScopeOf(*nowFile), scope);
     } else {
-        // A backup beside the receiver: the receiver as it is, and as the backup's import would leave it.
-        const Backup& backup = a.backup ? *a.backup : *b.backup;
-        scope = ScopeOf(backup);
-        before = after = ReadReceiver(tools, scope);
-        Overlay(a.backup ? before : after, backup);
+        now = ReadReceiver(tools, scope);
     }
+    const MemoryImage before = now.bytes();
+    const MemoryImage after = Imported(now, restored).after().bytes();
 
     const std::vector<Change> changes = Compare(before, after, scope, invocation.has("bytes"));
     if (invocation.has("json"))
         PrintChangesJson(tools.console, changes, {{"a", a.Json()}, {"b", b.Json()}});
     else
         PrintChanges(tools.console, changes);
+    // The answer is the output: one that did not reach its reader is a file error, not "differ".
+    if (tools.console.outputFailed())
+        return ExitFileFailed;
     return changes.empty() ? ExitDone : ExitDiffers;
 }
 

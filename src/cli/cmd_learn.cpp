@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "exit_status.h"
 #include "interrupt.h"
+#include "planned_change.h"
 
 namespace starbridge::cli {
 
@@ -31,7 +32,7 @@ int WaitEnded(Tools& tools, const Stopped& stopped, const Invocation& invocation
         return ExitNotDone;
     }
     tools.console.Tell("已取消学习；接收器中没有写入任何内容。");
-    return ExitInterrupted;
+    return InterruptedStatus();
 }
 
 // A learn answered with 255/255 carries no code: storing it would clear the key it was meant to set.
@@ -69,6 +70,7 @@ int RunLearn(const Invocation& invocation, Tools& tools)
     if (!timeout.problem.empty())
         return BadUsage(tools.console, invocation.command, timeout.problem);
     const KeyIndex k = *key.value;
+    tools.ending.Begin(WriteEnding::Task::Store);
 
     try {
         const LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
@@ -83,7 +85,7 @@ int RunLearn(const Invocation& invocation, Tools& tools)
         }
         // The last moment a Ctrl-C can still keep the receiver as it was.
         StopIfInterrupted();
-        actions::StoreKeyCode(tools.receiver, k, captured);
+        SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StoreKeyCode(port, k, captured); }));
         tools.console.Print(actions::LearnSuccessText(k + 1, captured));
         return ExitDone;
     } catch (const Stopped& stopped) {
@@ -96,13 +98,14 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
     const Timeout timeout = ReadTimeout(invocation);
     if (!timeout.problem.empty())
         return BadUsage(tools.console, invocation.command, timeout.problem);
+    tools.ending.Begin(WriteEnding::Task::Store);
     try {
         // The learn command names a key slot; with no key selected the window names slot 0.
         const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
         if (!captured.learned())
             return NoCodeSent(tools, "开机键");
         StopIfInterrupted();
-        actions::StorePowerKeyCode(tools.receiver, captured);
+        SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StorePowerKeyCode(port, captured); }));
         tools.console.Print("开机键设定成功！（" + actions::CodeText(captured) + "）");
         return ExitDone;
     } catch (const Stopped& stopped) {

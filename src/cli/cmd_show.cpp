@@ -116,7 +116,7 @@ int RunShow(const Invocation& invocation, Tools& tools)
         Print(tools.console, FromReceiver(tools.receiver, request.keys), invocation.has("json"));
     } catch (const Stopped&) {
         tools.console.Tell("已中断。");
-        return ExitInterrupted;
+        return InterruptedStatus();
     }
     return ExitDone;
 }

@@ -8,6 +8,7 @@
 #include "exit_status.h"
 #include "interrupt.h"
 #include "transfer/file_access.h"
+#include "transfer/import_plan.h"
 #include "transfer/mode_data.h"
 #include "transfer/only_changes.h"
 #include "transfer/settings_file.h"
@@ -28,26 +29,14 @@ transfer::SystemPath Named(const std::string& path) { return transfer::SystemPat
 
 std::string SizeOf(const std::string& path) { return std::to_string(Named(path).size().value_or(0)); }
 
-// What a transfer that ends early leaves behind.
-enum class Leaves { NoFile, NothingWritten, PartlyWritten, PartlyCleared };
+using Task = WriteEnding::Task;
 
-std::string LeftText(Leaves leaves)
-{
-    switch (leaves) {
-    case Leaves::NoFile: return "没有写入文件，原有的文件没有改动。";
-    case Leaves::NothingWritten: return "接收器中没有写入任何内容。";
-    case Leaves::PartlyWritten: return "文件只有一部分写入了接收器。";
-    case Leaves::PartlyCleared: break;
-    }
-    return "接收器只清除了一部分。";
-}
-
-// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way. A receiver
-// lost on the way ends the program with its own message; what the transfer left is said after it.
-TransferResult Run(Tools& tools, const std::string& label, Leaves leaves,
+// Runs one transfer with a progress bar; Ctrl-C stops it after the command under way, and what
+// it left is said where the command ends. `planned` counts its writes (0 when it writes none).
+TransferResult Run(Tools& tools, const std::string& label, Task task, int planned,
                    const std::function<TransferResult(const TransferObserver&)>& transfer)
 {
-    tools.leftIfEnded = LeftText(leaves);
+    tools.ending.Begin(task);
     Console::ProgressBar bar(tools.console, label);
     TransferObserver observer;
     observer.progress = [&bar](const transfer::ProgressUpdate& update) {
@@ -55,9 +44,11 @@ TransferResult Run(Tools& tools, const std::string& label, Leaves leaves,
         StopIfInterrupted();
     };
     observer.waiting = StopIfInterrupted;
-    TransferResult result = transfer(observer);
-    tools.leftIfEnded.clear();
-    return result;
+    // A clear has no file to wait for: its writes start at once.
+    observer.ready = [&tools, planned] { tools.ending.Writing(planned); };
+    if (task == Task::Clear || task == Task::ClearChanges)
+        tools.ending.Writing(planned);
+    return transfer(observer);
 }
 
 // The status of a finished transfer, its closing text said where it belongs.
@@ -77,12 +68,6 @@ int Finish(Tools& tools, const TransferResult& result, const std::string& length
     }
     tools.console.Tell(Utf8(result.text));
     return ExitFileFailed;
-}
-
-int Stop(Tools& tools, Leaves leaves)
-{
-    tools.console.Tell("已中断：" + LeftText(leaves));
-    return ExitInterrupted;
 }
 
 // The file an import writes, read once, so that --verify compares the very bytes that were
@@ -167,73 +152,74 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    try {
-        return Finish(tools, Run(tools, "导出设定", Leaves::NoFile, [&](const TransferObserver& observer) {
-                          return transfer::ExportSettings(tools.receiver, Named(path), observer);
-                      }));
-    } catch (const Stopped&) {
-        return Stop(tools, Leaves::NoFile);
+    return Finish(tools, Run(tools, "导出设定", Task::Export, 0, [&](const TransferObserver& observer) {
+                      return transfer::ExportSettings(tools.receiver, Named(path), observer);
+                  }));
+}
+
+// An import of a file of `kind` by the window's own transfer, whole or only where it differs,
+// then --verify.
+int Import(const Invocation& invocation, Tools& tools, const std::string& label, transfer::FileKind kind,
+           transfer::ModeChoice mode, qint64 longest, const std::string& lengthHint)
+{
+    const std::string& path = invocation.operands.front();
+    const bool onlyChanges = invocation.has("only-changes");
+    tools.ending.Begin(onlyChanges ? Task::ImportChanges : Task::Import);
+    const std::optional<QByteArray> file = ReadImportFile(tools, path, longest);
+    if (!file)
+        return ExitFileFailed;
+    const bool settings = kind == transfer::FileKind::Settings;
+    transfer::ChangesRun changes;
+    TransferResult result;
+    if (onlyChanges) {
+        result = Run(tools, label, Task::ImportChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                         return settings ? transfer::ImportSettingsChanges(tools.receiver, *file, observer)
+                                         : transfer::ImportModeDataChanges(tools.receiver, mode, *file, observer);
+                     }));
+    } else {
+        // The writes the window's import sends, counted for a file it takes.
+        const int planned = transfer::KindOfLength(file->size()) == kind
+                                ? transfer::PlanImport({}, kind, mode.value_or(0), *file).writes()
+                                : 0;
+        result = Run(tools, label, Task::Import, planned, [&](const TransferObserver& observer) {
+            return settings ? transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer)
+                            : transfer::ImportModeDataBytes(tools.receiver, mode, *file, tools.last, observer);
+        });
     }
+    const int status = Finish(tools, result, lengthHint);
+    if (onlyChanges)
+        SayCommands(tools, status, changes);
+    if (status != ExitDone || !invocation.has("verify"))
+        return status;
+    tools.ending.Verifying();
+    if (onlyChanges)
+        return VerifyWrittenBlocks(tools, kind, mode, *file, changes);
+    return VerifyImport(tools, kind, mode, *file);
 }
 
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
-    std::optional<QByteArray> file;
-    const bool onlyChanges = invocation.has("only-changes");
-    transfer::ChangesRun changes;
-    int status = ExitDone;
-    bool sending = false;
-    try {
-        file = ReadImportFile(tools, path, transfer::SettingsFileSize + 1);
-        if (!file)
-            return ExitFileFailed;
-        const auto import = onlyChanges ? OnlyChanges(changes,
-                                                      [&](const TransferObserver& observer) {
-                                                          return transfer::ImportSettingsChanges(tools.receiver, *file,
-                                                                                                 observer);
-                                                      })
-                                        : [&](const TransferObserver& observer) {
-                                              return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last,
-                                                                                   observer);
-                                          };
-        const TransferResult result = Run(tools, "导入设定", Leaves::PartlyWritten, [&](TransferObserver observer) {
-            observer.ready = [&sending] { sending = true; };
-            return import(observer);
-        });
-        const std::string hint = "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。";
-        status = Finish(tools, result, hint);
-    } catch (const Stopped&) {
-        return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
-    }
-    if (onlyChanges)
-        SayCommands(tools, status, changes);
-    if (status != ExitDone || !invocation.has("verify"))
-        return status;
-    if (onlyChanges)
-        return VerifyWrittenBlocks(tools, transfer::FileKind::Settings, std::nullopt, *file, changes);
-    return VerifyImport(tools, transfer::FileKind::Settings, std::nullopt, *file);
+    return Import(invocation, tools, "导入设定", transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
+                  "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。");
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)
 {
     if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
         return ExitNotDone;
-    try {
-        if (invocation.has("only-changes")) {
-            transfer::ChangesRun changes;
-            const TransferResult result =
-                Run(tools, "清空设定", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
-                        return transfer::ClearSettingsChanges(tools.receiver, observer);
-                    }));
-            return SayCommands(tools, Finish(tools, result), changes);
-        }
-        return Finish(tools, Run(tools, "清空设定", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
-                          return transfer::ClearSettings(tools.receiver, observer);
-                      }));
-    } catch (const Stopped&) {
-        return Stop(tools, Leaves::PartlyCleared);
+    if (invocation.has("only-changes")) {
+        transfer::ChangesRun changes;
+        const TransferResult result =
+            Run(tools, "清空设定", Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                    return transfer::ClearSettingsChanges(tools.receiver, observer);
+                }));
+        return SayCommands(tools, Finish(tools, result), changes);
     }
+    const int planned = static_cast<int>(transfer::SettingsClearWrites().size());
+    return Finish(tools, Run(tools, "清空设定", Task::Clear, planned, [&](const TransferObserver& observer) {
+                      return transfer::ClearSettings(tools.receiver, observer);
+                  }));
 }
 
 int RunExportData(const Invocation& invocation, Tools& tools)
@@ -244,14 +230,9 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    try {
-        return Finish(tools, Run(tools, "从控制器导出", Leaves::NoFile, [&](const TransferObserver& observer) {
-                          return transfer::ExportModeData(tools.receiver, mode.mode, Named(path),
-                                                          tools.last, observer);
-                      }));
-    } catch (const Stopped&) {
-        return Stop(tools, Leaves::NoFile);
-    }
+    return Finish(tools, Run(tools, "从控制器导出", Task::Export, 0, [&](const TransferObserver& observer) {
+                      return transfer::ExportModeData(tools.receiver, mode.mode, Named(path), tools.last, observer);
+                  }));
 }
 
 int RunImportData(const Invocation& invocation, Tools& tools)
@@ -259,41 +240,9 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     const ModeOption mode = ReadModeOption(invocation);
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
-    const std::string& path = invocation.operands.front();
-    std::optional<QByteArray> file;
-    const bool onlyChanges = invocation.has("only-changes");
-    transfer::ChangesRun changes;
-    int status = ExitDone;
-    bool sending = false;
-    try {
-        file = ReadImportFile(tools, path, transfer::AllModesLongest + 1);
-        if (!file)
-            return ExitFileFailed;
-        const auto import = onlyChanges ? OnlyChanges(changes,
-                                                      [&](const TransferObserver& observer) {
-                                                          return transfer::ImportModeDataChanges(
-                                                              tools.receiver, mode.mode, *file, observer);
-                                                      })
-                                        : [&](const TransferObserver& observer) {
-                                              return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file,
-                                                                                   tools.last, observer);
-                                          };
-        const TransferResult result = Run(tools, "导入到控制器", Leaves::PartlyWritten, [&](TransferObserver observer) {
-            observer.ready = [&sending] { sending = true; };
-            return import(observer);
-        });
-        status = Finish(tools, result, LengthHint(path, mode.mode));
-    } catch (const Stopped&) {
-        return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
-    }
-    if (onlyChanges)
-        SayCommands(tools, status, changes);
-    if (status != ExitDone || !invocation.has("verify"))
-        return status;
     const transfer::FileKind kind = mode.mode ? transfer::FileKind::OneMode : transfer::FileKind::AllModes;
-    if (onlyChanges)
-        return VerifyWrittenBlocks(tools, kind, mode.mode, *file, changes);
-    return VerifyImport(tools, kind, mode.mode, *file);
+    return Import(invocation, tools, "导入到控制器", kind, mode.mode, transfer::AllModesLongest + 1,
+                  LengthHint(invocation.operands.front(), mode.mode));
 }
 
 int RunClearData(const Invocation& invocation, Tools& tools)
@@ -303,21 +252,18 @@ int RunClearData(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command, mode.problem);
     if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
         return ExitNotDone;
-    try {
-        if (invocation.has("only-changes")) {
-            transfer::ChangesRun changes;
-            const TransferResult result =
-                Run(tools, "清空控制器", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
-                        return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
-                    }));
-            return SayCommands(tools, Finish(tools, result), changes);
-        }
-        return Finish(tools, Run(tools, "清空控制器", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
-                          return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
-                      }));
-    } catch (const Stopped&) {
-        return Stop(tools, Leaves::PartlyCleared);
+    if (invocation.has("only-changes")) {
+        transfer::ChangesRun changes;
+        const TransferResult result =
+            Run(tools, "清空控制器", Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                    return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
+                }));
+        return SayCommands(tools, Finish(tools, result), changes);
     }
+    const int planned = static_cast<int>(transfer::ModeDataClearWrites(mode.mode).size());
+    return Finish(tools, Run(tools, "清空控制器", Task::Clear, planned, [&](const TransferObserver& observer) {
+                      return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
+                  }));
 }
 
 }  // namespace starbridge::cli

@@ -5,18 +5,18 @@
 
 #include "command_line.h"
 #include "console.h"
-#include "receiver_session.h"
+#include "receiver.h"
 #include "transfer/progress.h"
+#include "write_ending.h"
 
 namespace starbridge::cli {
 
 struct Tools {
     Console& console;
-    ReceiverSession& receiver;      // found and locked the first time a command is built
+    Receiver& receiver;              // found and locked the first time a command is built
     transfer::LastPercentage& last;  // kept for the whole run, as the window keeps it
-    // What the transfer under way leaves in the receiver or the file should the receiver be
-    // lost; said after the ending's own message. Empty outside a transfer.
-    std::string leftIfEnded = {};
+    // What a writing command has done so far, said however it ends early.
+    WriteEnding& ending;
 };
 
 int RunList(const Invocation& invocation, Tools& tools);

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "actions/assignment.h"
+#include "config_fields.h"
+#include "function_checks.h"
 #include "functions/describe.h"
 #include "functions/description_words.h"
 
@@ -65,6 +66,71 @@ std::optional<int> Whole(const QJsonValue& value, int least, int most)
     return static_cast<int>(number);
 }
 
+// The target of a mode-switch text as written, "9" in "从模式3到模式9", "未设定" in "从模式3到未设定".
+std::string TargetWritten(const std::string& text)
+{
+    constexpr std::string_view To = "到";
+    constexpr std::string_view Mode = "模式";
+    std::string target = text.substr(text.rfind(To) + To.size());
+    return target.starts_with(Mode) ? target.substr(Mode.size()) : target;
+}
+
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Every member name that an object of `json`, a valid document, holds more than once, with the
+// line it is written on again. The parser keeps only the last of them.
+std::vector<std::string> DuplicateMembers(const QByteArray& json)
+{
+    struct Frame {
+        bool object = false;
+        bool expectName = false;
+        std::set<QString> names;
+    };
+    std::vector<Frame> open;
+    std::vector<std::string> duplicates;
+    int line = 1;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '\n': ++line; break;
+        case '{': open.push_back({true, true, {}}); break;
+        case '[': open.push_back({false, false, {}}); break;
+        case '}':
+        case ']': open.pop_back(); break;
+        case ',':
+            if (open.back().object)
+                open.back().expectName = true;
+            break;
+        case '"': {
+            qsizetype end = i + 1;
+            while (json[end] != '"')
+                end += json[end] == '\\' ? 2 : 1;
+            if (open.back().object && open.back().expectName) {
+                open.back().expectName = false;
+                // The name as the parser reads it, its escapes undone.
+                const QString name =
+                    QJsonDocument::fromJson("[" + json.mid(i, end - i + 1) + "]").array().at(0).toString();
+                if (!open.back().names.insert(name).second)
+                    duplicates.push_back("第 " + std::to_string(line) + " 行：字段“" + Utf8(name) +
+                                         "”在同一个对象中出现了不止一次（只能写一次）");
+            }
+            i = end;
+            break;
+        }
+        default: break;
+        }
+    }
+    return duplicates;
+}
+
 class Reader {
 public:
     ConfigurationRead read;
@@ -72,20 +138,20 @@ public:
     void Top(const QJsonObject& top)
     {
         // "source", "file" and "kind" say where show read it; they change nothing.
-        Fields(top, {"keys", "powerKey", "source", "file", "kind"}, "文件");
-        if (top.contains("keys") && !top["keys"].isArray())
+        Fields(top, {field::Keys, field::PowerKey, field::Source, field::File, field::Kind}, "文件");
+        if (top.contains(field::Keys) && !top[field::Keys].isArray())
             return Shape("“keys”应为数组");
-        const QJsonArray keys = top["keys"].toArray();
+        const QJsonArray keys = top[field::Keys].toArray();
         for (const QJsonValue& item : keys) {
             if (!item.isObject())
                 return Shape("“keys”中的每一项应为对象，例如 {\"key\": 5, …}");
             if (!Key(item.toObject()))
                 return;
         }
-        if (top.contains("powerKey")) {
-            if (!top["powerKey"].isObject())
+        if (top.contains(field::PowerKey)) {
+            if (!top[field::PowerKey].isObject())
                 return Shape("“powerKey”应为对象，例如 {\"customer\": 32, \"data\": 1}");
-            read.wanted.powerKey = Code(top["powerKey"].toObject(), "开机键");
+            read.wanted.powerKey = Code(top[field::PowerKey].toObject(), "开机键");
         }
     }
 
@@ -101,7 +167,7 @@ private:
 
     bool Key(const QJsonObject& item)
     {
-        const std::optional<int> number = Whole(item["key"], 1, KeyCount);
+        const std::optional<int> number = Whole(item[field::Key], 1, KeyCount);
         if (!number) {
             read.errors.push_back("按键“" + Utf8(QJsonDocument(item).toJson(QJsonDocument::Compact)).substr(0, 60) +
                                   "”：缺少“key”，或它不是 1 至 64 的整数");
@@ -110,23 +176,23 @@ private:
         const std::string place = KeyPlace(*number);
         if (!seenKeys_.insert(*number).second)
             read.errors.push_back(place + "：在文件中出现了不止一次");
-        Fields(item, {"key", "code", "modes"}, place);
-        if (item.contains("code")) {
-            if (!item["code"].isObject()) {
+        Fields(item, {field::Key, field::Code, field::Modes}, place);
+        if (item.contains(field::Code)) {
+            if (!item[field::Code].isObject()) {
                 Shape(place + "的“code”应为对象");
                 return false;
             }
-            if (const std::optional<LearnedCode> code = Code(item["code"].toObject(), place + " 红外码"))
+            if (const std::optional<LearnedCode> code = Code(item[field::Code].toObject(), place + " 红外码"))
                 read.wanted.codes.emplace_back(*number - 1, *code);
         }
-        if (!item.contains("modes"))
+        if (!item.contains(field::Modes))
             return true;
-        if (!item["modes"].isArray()) {
+        if (!item[field::Modes].isArray()) {
             Shape(place + "的“modes”应为数组");
             return false;
         }
         std::set<int> seenModes;
-        const QJsonArray modes = item["modes"].toArray();
+        const QJsonArray modes = item[field::Modes].toArray();
         for (const QJsonValue& entry : modes) {
             if (!entry.isObject()) {
                 Shape(place + "的“modes”中的每一项应为对象，例如 {\"mode\": 1, \"function\": \"键盘:a\"}");
@@ -139,16 +205,16 @@ private:
 
     std::optional<LearnedCode> Code(const QJsonObject& code, const std::string& place)
     {
-        Fields(code, {"learned", "customer", "data"}, place);
-        if (code.contains("learned") && !code["learned"].isBool()) {
+        Fields(code, {field::Learned, field::Customer, field::Data}, place);
+        if (code.contains(field::Learned) && !code[field::Learned].isBool()) {
             read.errors.push_back(place + "：“learned”应为 true 或 false");
             return std::nullopt;
         }
         // Not learned: both halves 255, whatever else is written.
-        if (code.contains("learned") && !code["learned"].toBool())
+        if (code.contains(field::Learned) && !code[field::Learned].toBool())
             return LearnedCode{memory::NoCode, memory::NoCode};
-        const std::optional<int> customer = Whole(code["customer"], 0, 255);
-        const std::optional<int> data = Whole(code["data"], 0, 255);
+        const std::optional<int> customer = Whole(code[field::Customer], 0, 255);
+        const std::optional<int> data = Whole(code[field::Data], 0, 255);
         if (!customer || !data) {
             read.errors.push_back(place + "：“customer”和“data”应为 0 至 255 的整数");
             return std::nullopt;
@@ -158,8 +224,8 @@ private:
 
     void Function(int key, const QJsonObject& entry, std::set<int>& seenModes)
     {
-        Fields(entry, {"mode", "function"}, KeyPlace(key));
-        const std::optional<int> mode = Whole(entry["mode"], 1, ModeCount);
+        Fields(entry, {field::Mode, field::Function}, KeyPlace(key));
+        const std::optional<int> mode = Whole(entry[field::Mode], 1, ModeCount);
         if (!mode) {
             read.errors.push_back(KeyPlace(key) + "：“mode”应为 1 至 8 的整数");
             return;
@@ -167,34 +233,42 @@ private:
         const std::string place = ModePlace(key, *mode);
         if (!seenModes.insert(*mode).second)
             read.errors.push_back(place + "：在这个按键中出现了不止一次");
-        if (!entry["function"].isString()) {
+        if (!entry[field::Function].isString()) {
             read.errors.push_back(place + "：“function”应为文字，写法与 show 显示的相同");
             return;
         }
-        const std::string text = Utf8(entry["function"].toString());
+        const QString written = entry[field::Function].toString();
+        const std::string text = Utf8(written);
+        if (HasLoneSurrogate(written)) {
+            // Such a text has no UTF-8 form: the conversion would turn it into something else.
+            read.errors.push_back(place + "：功能文字不是 UTF-8 编码（含有单独的代理码）");
+            return;
+        }
         const ModeIndex m = *mode - 1;
-        std::optional<std::string> unlessShown;
-        if (const std::optional<WantedFunction> function = Parse(place, m, text, unlessShown))
-            read.wanted.functions.push_back({key - 1, m, text, *function, unlessShown});
+        std::optional<std::string> refusal;
+        if (const std::optional<WantedFunction> function = Parse(place, m, text, refusal))
+            read.wanted.functions.push_back({key - 1, m, text, *function, refusal});
     }
 
     std::optional<WantedFunction> Parse(const std::string& place, ModeIndex m, const std::string& text,
-                                        std::optional<std::string>& unlessShown)
+                                        std::optional<std::string>& refusal)
     {
         using functions::FunctionTextProblem;
         if (text == functions::words::Undefined)
             return NoFunction{};
         if (text.starts_with(functions::words::ModeSwitchFrom)) {
             // Every text a mode switch shows in this mode, targets outside the eight modes among
-            // them, since show prints whatever the slot holds.
+            // them, since show prints whatever the slot holds; mode-switch writes only the eight.
             for (int target = 0; target < 256; ++target) {
                 const auto stored = static_cast<Byte>(target);
-                if (text == functions::DescribeEntry(m, {{functions::ModeSwitchKind, 0}, {}, stored}))
-                    return ModeSwitchTo{stored};
+                if (text != functions::DescribeEntry(m, {{functions::ModeSwitchKind, 0}, {}, stored}))
+                    continue;
+                if (target >= ModeCount)
+                    refusal = place + "：" + TargetRefusal(m, TargetWritten(text));
+                return ModeSwitchTo{stored};
             }
             const std::string from = std::string(functions::words::ModeSwitchFrom) + std::to_string(m + 1);
-            read.errors.push_back(place + "：“" + text + "”不是这个模式的模式切换：应为“" + from + "到模式T”（T 为 1 至 8）或“" +
-                                  from + "到未设定”");
+            read.errors.push_back(place + "：“" + text + "”不是这个模式的模式切换：应为“" + from + "到模式T”（T 为 1 至 8）");
             return std::nullopt;
         }
         const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
@@ -214,10 +288,12 @@ private:
             return std::nullopt;
         }
         }
-        if (const auto* command = std::get_if<functions::RunCommandText>(&parsed.function);
-            command && !actions::RunCommandLengthFits(command->text)) {
-            unlessShown = place + "：字符串长度超限！运行命令应为 1 至 13 个字符，这里是 " +
-                          std::to_string(command->text.size()) + " 个";
+        if (const std::optional<std::string> problem = StoreRefusal(parsed.function)) {
+            if (NoReceiverShows(parsed.function)) {
+                read.errors.push_back(place + "：" + *problem);
+                return std::nullopt;
+            }
+            refusal = place + "：" + *problem;
         }
         return std::visit([](const auto& function) { return WantedFunction{function}; }, parsed.function);
     }
@@ -242,6 +318,7 @@ ConfigurationRead ReadConfigurationJson(const QByteArray& json)
         reader.Shape("最外层应为对象 {…}");
         return reader.read;
     }
+    reader.read.errors = DuplicateMembers(json);
     reader.Top(document.object());
     return reader.read;
 }

@@ -16,6 +16,7 @@ namespace starbridge::cli {
 // "未定义": an entry that holds nothing known.
 struct NoFunction {};
 // "从模式3到模式5": key k is a mode switch, and mode 3 switches to mode 5 (target 4; 0xFF: not set).
+// Only targets 0 to 7 can be written; show prints the others as the slot holds them.
 struct ModeSwitchTo {
     Byte target = 0;
 };
@@ -28,10 +29,10 @@ struct WantedText {
     ModeIndex mode = 0;
     std::string text;  // as written
     WantedFunction function;
-    // A run command longer than assign allows is what show prints of a slot whose stored length
-    // runs past it: it is kept where the receiver shows it already, and refused with this
-    // problem anywhere else.
-    std::optional<std::string> unlessShown;
+    // What assign or mode-switch says to refuse it. show prints some such texts (a run command
+    // whose stored length runs past its slot, a target that is not set): they are kept where the
+    // receiver shows them already, and refused with these words anywhere else.
+    std::optional<std::string> refusal;
 };
 
 struct WantedConfiguration {
@@ -42,6 +43,8 @@ struct WantedConfiguration {
 
 struct ConfigurationRead {
     WantedConfiguration wanted;
+    // Whether the file names anything at all: a key, a code, a function or the power key.
+    bool namesNothing() const { return wanted.codes.empty() && wanted.functions.empty() && !wanted.powerKey; }
     std::optional<std::string> unreadable;  // not JSON, or not shaped as show prints it
     std::vector<std::string> errors;        // every key, mode, code or text that is wrong
 };

@@ -4,6 +4,7 @@
 
 #include "interrupt.h"
 #include "protocol/memory_map.h"
+#include "transfer/import_plan.h"
 #include "transfer/mode_data.h"
 
 namespace starbridge::cli {
@@ -34,16 +35,17 @@ bool IsCodeAddress(int address) { return address < memory::FunctionTable || addr
 
 Scope ScopeOf(const Backup& backup)
 {
-    Scope scope;
-    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
-    for (int offset = 0; offset < written; ++offset)
-        scope.addresses.set(static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset)));
-    switch (backup.kind) {
-    case transfer::FileKind::Settings: scope.codes = true; break;
-    case transfer::FileKind::OneMode: scope.modes = {backup.mode}; break;
-    case transfer::FileKind::AllModes: scope.modes = AllFunctions().modes; break;
-    }
+    // A data file's import can change what other modes show: a mode-switch mark in mode 1 reaches
+    // every mode, and a run command whose stored length runs past its slot reads into the next.
+    Scope scope = backup.kind == transfer::FileKind::Settings ? Scope{} : AllFunctions();
+    scope.codes = backup.kind == transfer::FileKind::Settings;
+    scope.addresses = Imported({}, backup).written();
     return scope;
+}
+
+transfer::Plan Imported(const memory::Image& now, const Backup& backup)
+{
+    return transfer::PlanImport(now, backup.kind, backup.mode, backup.bytes);
 }
 
 Scope AllFunctions()
@@ -65,22 +67,7 @@ Scope Joined(const Scope& a, const Scope& b)
     return joined;
 }
 
-MemoryImage ErasedImage()
-{
-    MemoryImage image;
-    image.fill(memory::NoCode);
-    return image;
-}
-
-void Overlay(MemoryImage& image, const Backup& backup)
-{
-    const int written = transfer::BytesWritten(backup.kind, backup.bytes.size());
-    for (int offset = 0; offset < written; ++offset)
-        image[static_cast<std::size_t>(transfer::AddressOfOffset(backup.kind, backup.mode, offset))] =
-            static_cast<Byte>(backup.bytes[offset]);
-}
-
-MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
+memory::Image ReadReceiver(Tools& tools, const Scope& scope)
 {
     AddressSet wanted = scope.addresses;
     if (scope.codes) {
@@ -106,7 +93,7 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
     const std::vector<transfer::AreaBlock> codeBlocks = transfer::BlocksCovering(wanted & codes);
     const std::vector<transfer::AreaBlock> dataBlocks = transfer::BlocksCovering(wanted & ~codes);
 
-    MemoryImage image = ErasedImage();
+    memory::Image image;
     Console::ProgressBar bar(tools.console, "读取接收器");
     const int total = static_cast<int>(codeBlocks.size() + dataBlocks.size());
     int done = 0;
@@ -115,8 +102,8 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
         StopIfInterrupted();
     });
     const auto step = [&] { strip.Show(transfer::RoundHalfEven(++done * 100L, total), true); };
-    transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, codeBlocks, image, step);
-    transfer::ReadBlocks(tools.receiver, transfer::Sending::Exchange, dataBlocks, image, step);
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, codeBlocks, image.bytes(), step);
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::Exchange, dataBlocks, image.bytes(), step);
     return image;
 }
 

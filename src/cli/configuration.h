@@ -1,6 +1,6 @@
 // Configurations put side by side: a whole receiver memory for each side, and what part of it a
-// comparison looks at. A backup alone is an erased receiver holding the file's bytes, as `show`
-// shows it; a backup beside the receiver is the receiver as the backup's import would leave it.
+// comparison looks at. A backup is what its import leaves: planned by the import's own writes,
+// over an erased receiver as `show` shows it, or over the receiver as read.
 #pragma once
 
 #include <vector>
@@ -21,20 +21,17 @@ struct Scope {
     AddressSet addresses;          // the bytes compared one by one (--bytes)
 };
 
-// The part a backup holds: the addresses its import writes, and what they mean.
+// The part a backup's import can change: the addresses it writes, and what can read differently.
 Scope ScopeOf(const Backup& backup);
+// The backup's import planned against `now`.
+transfer::Plan Imported(const memory::Image& now, const Backup& backup);
 // Every mode, every function byte.
 Scope AllFunctions();
 // Both parts together.
 Scope Joined(const Scope& a, const Scope& b);
 
-// An erased receiver (every byte 0xFF).
-MemoryImage ErasedImage();
-// The backup's bytes written over `image` where its import writes them.
-void Overlay(MemoryImage& image, const Backup& backup);
-
 // Reads from the receiver what the scope compares and what its descriptions rest on, seven
 // bytes a read, with a progress bar; the rest of the image is erased.
-MemoryImage ReadReceiver(Tools& tools, const Scope& scope);
+memory::Image ReadReceiver(Tools& tools, const Scope& scope);
 
 }  // namespace starbridge::cli

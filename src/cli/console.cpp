@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
+#include <cstdlib>
 
 #include "exit_status.h"
 
@@ -24,6 +24,11 @@ void Console::Stream::Flush()
 }
 
 Console::Console() : outTerminal_(::isatty(STDOUT_FILENO) == 1), errTerminal_(::isatty(STDERR_FILENO) == 1) {}
+
+Console::Console(std::FILE* out, std::FILE* err, std::FILE* in)
+    : outTerminal_(false), errTerminal_(false), out_{out}, err_{err}, in_(in)
+{
+}
 
 void Console::EndBarLine()
 {
@@ -62,12 +67,18 @@ bool Console::Confirm(std::string_view question)
     err_.Write(question);
     err_.Write(" [y/N] ");
     err_.Flush();
-    std::string answer;
-    if (!std::getline(std::cin, answer)) {
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    const ssize_t length = ::getline(&line, &capacity, in_);
+    std::string answer = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : std::string();
+    std::free(line);
+    if (length < 0) {
         err_.Write("\n");
         err_.Flush();
         return false;
     }
+    if (answer.ends_with('\n'))
+        answer.pop_back();
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "是";
 }
 

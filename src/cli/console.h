@@ -16,9 +16,14 @@ namespace starbridge::cli {
 
 class Console {
 public:
+    // Standard output, standard error and standard input.
     Console();
+    // Other streams, none of them a terminal: a test's, in memory.
+    Console(std::FILE* out, std::FILE* err, std::FILE* in);
 
     bool outputIsTerminal() const { return outTerminal_; }
+    // Whether a result could not be written to standard output.
+    bool outputFailed() const { return out_.error != 0; }
 
     // Results, one line each.
     void Print(std::string_view line);
@@ -68,6 +73,7 @@ private:
     bool errTerminal_;
     Stream out_{stdout};
     Stream err_{stderr};
+    std::FILE* in_ = stdin;
     bool barLineOpen_ = false;
 };
 

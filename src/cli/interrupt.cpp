@@ -8,14 +8,19 @@ namespace starbridge::cli {
 
 namespace {
 
+// The signals that ask a command to stop: Ctrl-C, the ending a service manager or kill sends,
+// and the closing of the terminal the command runs in.
+constexpr int StopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 // A signal handler can only leave a mark; the command looks for it where it can stop cleanly.
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int)
+void OnInterrupt(int signal)
 {
-    interrupted = 1;
-    // The next Ctrl-C is the system's: it ends the program even if it is stuck.
-    std::signal(SIGINT, SIG_DFL);
+    if (interrupted == 0)
+        interrupted = signal;
+    // The next one is the system's: it ends the program even if it is stuck.
+    std::signal(signal, SIG_DFL);
 }
 
 }  // namespace
@@ -27,10 +32,19 @@ void CatchInterrupt()
     sigemptyset(&action.sa_mask);
     // File and socket calls carry on after the mark is left; the link goes on through signals.
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : StopSignals)
+        sigaction(signal, &action, nullptr);
 }
 
 bool InterruptRequested() { return interrupted != 0; }
+
+void ForgetInterrupt()
+{
+    interrupted = 0;
+    CatchInterrupt();
+}
+
+int InterruptedStatus() { return 128 + (interrupted != 0 ? static_cast<int>(interrupted) : SIGINT); }
 
 void StopIfInterrupted()
 {

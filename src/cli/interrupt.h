@@ -1,5 +1,6 @@
-// Ctrl-C asks the running command to stop where it safely can: a learning wait, between two
-// keys of `show`, between two commands of a transfer. A second Ctrl-C ends the program at once.
+// Ctrl-C, SIGTERM and SIGHUP ask the running command to stop where it safely can: a learning
+// wait, between two keys of `show`, between two commands of a transfer. A second one ends the
+// program at once.
 #pragma once
 
 #include <chrono>
@@ -13,9 +14,15 @@ struct Stopped {
     Why why;
 };
 
-// Takes over SIGINT for the rest of the run.
+// Takes over SIGINT, SIGTERM and SIGHUP for the rest of the run.
 void CatchInterrupt();
 bool InterruptRequested();
+// Clears the mark and takes the signals over again, for a process that runs one command after
+// another (the in-process tests).
+void ForgetInterrupt();
+// The status of a command stopped so: 128 and the signal's number, as shells count a program
+// the signal ended (130 for Ctrl-C).
+int InterruptedStatus();
 // Throws Stopped{Interrupted} once Ctrl-C was pressed.
 void StopIfInterrupted();
 

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "config_fields.h"
 #include "text_table.h"
 
 namespace starbridge::cli {
@@ -19,14 +20,14 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QJsonObject CodeJson(const LearnedCode& code)
 {
-    return {{"learned", code.learned()}, {"customer", code.customer}, {"data", code.data}};
+    return {{field::Learned, code.learned()}, {field::Customer, code.customer}, {field::Data, code.data}};
 }
 
 QJsonObject SourceJson(const std::string& file, const std::string& fileKind)
 {
     if (file.empty())
-        return {{"source", "receiver"}};
-    return {{"source", "file"}, {"file", Text(file)}, {"kind", Text(fileKind)}};
+        return {{field::Source, "receiver"}};
+    return {{field::Source, "file"}, {field::File, Text(file)}, {field::Kind, Text(fileKind)}};
 }
 
 void PrintTable(Console& console, const KeyListing& listing)
@@ -58,21 +59,21 @@ void PrintJson(Console& console, const KeyListing& listing)
 {
     QJsonArray keys;
     for (const ListedKey& key : listing.keys) {
-        QJsonObject row{{"key", key.number}};
+        QJsonObject row{{field::Key, key.number}};
         if (key.code)
-            row.insert("code", CodeJson(*key.code));
+            row.insert(field::Code, CodeJson(*key.code));
         if (!listing.modes.empty()) {
             QJsonArray modes;
             for (std::size_t i = 0; i < listing.modes.size(); ++i)
-                modes.append(QJsonObject{{"mode", listing.modes[i] + 1}, {"function", Text(key.functions[i])}});
-            row.insert("modes", modes);
+                modes.append(QJsonObject{{field::Mode, listing.modes[i] + 1}, {field::Function, Text(key.functions[i])}});
+            row.insert(field::Modes, modes);
         }
         keys.append(row);
     }
     QJsonObject all = SourceJson(listing.file, listing.fileKind);
-    all.insert("keys", keys);
+    all.insert(field::Keys, keys);
     if (listing.powerKey)
-        all.insert("powerKey", CodeJson(*listing.powerKey));
+        all.insert(field::PowerKey, CodeJson(*listing.powerKey));
     console.Print(QJsonDocument(all).toJson(QJsonDocument::Indented).trimmed().toStdString());
 }
 

@@ -5,35 +5,15 @@
 
 #include "command_table.h"
 #include "commands.h"
+#include "dispatch.h"
 #include "exit_status.h"
 #include "interrupt.h"
-#include "link/program_end.h"
+#include "receiver_session.h"
 
 namespace {
 
 using namespace starbridge;
 using namespace starbridge::cli;
-
-int Run(const Invocation& invocation, Console& console)
-{
-    transfer::LastPercentage last;
-    ReceiverSession receiver;
-    Tools tools{console, receiver, last};
-    try {
-        return FindCommand(invocation.command)->run(invocation, tools);
-    } catch (const link::ProgramEnded& ended) {
-        // Whatever the command had under way is undone on the way here: a half-written export
-        // is removed, the lock released. Only a receiver that was reached can hold part of a
-        // transfer.
-        TellEnding(console, ended.ending);
-        if (!tools.leftIfEnded.empty() && receiver.reached())
-            console.Tell(tools.leftIfEnded);
-        return ExitStatusOf(ended.ending);
-    } catch (const Stopped&) {
-        console.Tell("已中断。");
-        return ExitInterrupted;
-    }
-}
 
 // The status of the command line's request, before the output is checked.
 int Answer(const std::vector<std::string>& arguments, Console& console)
@@ -51,7 +31,8 @@ int Answer(const std::vector<std::string>& arguments, Console& console)
         return BadUsage(console, error->command, error->message);
 
     CatchInterrupt();
-    return Run(std::get<Invocation>(line), console);
+    ReceiverSession receiver;
+    return RunInvocation(std::get<Invocation>(line), console, receiver);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 
 #include "console.h"
 #include "link/session.h"
-#include "protocol/command_port.h"
+#include "receiver.h"
 
 namespace starbridge::cli {
 
-class ReceiverSession : public CommandPort {
+class ReceiverSession : public Receiver {
 public:
     ReceiverSession();
     ~ReceiverSession() override;
@@ -23,11 +23,8 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
 
-    // Whether the receiver was found, locked and answered the probe: commands may have reached it.
-    bool reached() const { return session_ != nullptr; }
-
-    // Runs between the slices of a wait without limit (learning); it ends the wait by throwing.
-    void setWaitCheck(std::function<void()> check) { waitCheck_ = std::move(check); }
+    bool reached() const override { return session_ != nullptr; }
+    void setWaitCheck(std::function<void()> check) override { waitCheck_ = std::move(check); }
 
 private:
     link::ReportExchange& Open();

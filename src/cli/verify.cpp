@@ -7,14 +7,11 @@
 
 #include "exit_status.h"
 #include "hex_text.h"
+#include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/settings_file.h"
 
 namespace starbridge::cli {
-
-namespace {
-
-}  // namespace
 
 int VerifyImport(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mode, const QByteArray& written)
 {
@@ -25,7 +22,10 @@ int VerifyImport(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mod
     {
         Console::ProgressBar bar(tools.console, "校验");
         transfer::TransferObserver observer;
-        observer.progress = [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); };
+        observer.progress = [&bar](const transfer::ProgressUpdate& update) {
+            bar.Show(update);
+            StopIfInterrupted();
+        };
         result = kind == transfer::FileKind::Settings
                      ? transfer::ExportSettings(tools.receiver, readBack, observer)
                      : transfer::ExportModeData(tools.receiver, mode, readBack, tools.last, observer);
@@ -48,7 +48,10 @@ int VerifyWrittenBlocks(Tools& tools, transfer::FileKind kind, transfer::ModeCho
         Console::ProgressBar bar(tools.console, "校验");
         const auto sending = kind == transfer::FileKind::Settings ? transfer::Sending::WithDiscovery : transfer::Sending::Exchange;
         held = transfer::ReadBackWritten(tools.receiver, sending, run, transfer::Strip::B,
-                                         [&bar](const transfer::ProgressUpdate& update) { bar.Show(update); });
+                                         [&bar](const transfer::ProgressUpdate& update) {
+                                             bar.Show(update);
+                                             StopIfInterrupted();
+                                         });
     }
     // The blocks not read again were read just before the writes and held the file's bytes.
     QByteArray back(transfer::BytesWritten(kind, written.size()), 0);

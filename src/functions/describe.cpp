@@ -17,8 +17,6 @@ namespace {
 
 using namespace words;
 
-// A stored character that types nothing printable: the placeholder for a missing character.
-constexpr std::string_view UnknownCharacter = "□";
 // The target of an erased mode-switch slot.
 constexpr Byte ErasedTarget = 0xFF;
 constexpr std::string_view TargetNotSet = "未设定";

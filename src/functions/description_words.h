@@ -15,5 +15,7 @@ inline constexpr std::string_view MediaCenterPrefix = "MCE媒体中心：";
 inline constexpr std::string_view CommandPrefix = "命令:";
 inline constexpr std::string_view StartStopText = "启动/停止 控制器";
 inline constexpr std::string_view ModeSwitchFrom = "从模式";
+// A run command's stored character that types nothing printable.
+inline constexpr std::string_view UnknownCharacter = "□";
 
 }  // namespace starbridge::functions::words

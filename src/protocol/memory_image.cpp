@@ -48,9 +48,8 @@ Report Image::ReadMemory(const Report& command) const
 void Image::WriteMemory(const Report& command)
 {
     const int address = request::CommandAddress(command);
-    const Byte width = command[6];
     Store(address, command[4]);
-    if (width != request::FirstByteOnly && width != request::FirstByteOnlyImport)
+    if (request::StoresSecondByte(command[6]))
         Store(address + 1, command[5]);
 }
 

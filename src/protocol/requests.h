@@ -23,6 +23,7 @@ enum Opcode : Byte {
 inline constexpr Byte BothBytes = 0;
 inline constexpr Byte FirstByteOnly = 1;
 inline constexpr Byte FirstByteOnlyImport = 255;  // what the settings import sends
+constexpr bool StoresSecondByte(Byte width) { return width != FirstByteOnly && width != FirstByteOnlyImport; }
 
 // Count byte of the code reads: 7 for display and export, 1 for the duplicate search.
 inline constexpr Byte CodeReadCount = 7;

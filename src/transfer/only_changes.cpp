@@ -1,6 +1,7 @@
 #include "only_changes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "settings_file.h"
@@ -15,13 +16,65 @@ constexpr int LongestRead = 7;
 
 int Percent(int done, int total) { return total == 0 ? 100 : RoundHalfEven(done * 100L, total); }
 
-void MarkWritten(std::vector<AreaBlock>& blocks, int address)
+// The block that holds `address`, or blocks.size() when none does. Blocks are in address order
+// and do not overlap.
+std::size_t BlockOf(const std::vector<AreaBlock>& blocks, int address)
 {
-    // Blocks are in address order and do not overlap.
     const auto after = std::ranges::upper_bound(blocks, address, {}, &AreaBlock::address);
     if (after != blocks.begin() && address < std::prev(after)->address + std::prev(after)->length)
-        std::prev(after)->written = true;
+        return static_cast<std::size_t>(std::prev(after) - blocks.begin());
+    return blocks.size();
 }
+
+void MarkWritten(std::vector<AreaBlock>& blocks, int address)
+{
+    if (const std::size_t at = BlockOf(blocks, address); at < blocks.size())
+        blocks[at].written = true;
+}
+
+int LastStored(const PlannedWrite& write)
+{
+    return write.storesSecond() && write.address + 1 < memory::Size ? write.address + 1 : write.address;
+}
+
+// While the reads run, the writes still to come are guessed from those already known: each write
+// is judged once the read that holds its last byte is in, and the share of them that change
+// something stands for all. A run with nothing to change so fills the strip by its reads alone.
+class ReadsProgress {
+public:
+    ReadsProgress(const std::vector<AreaBlock>& blocks, const std::vector<PlannedWrite>& writes)
+        : byBlock_(blocks.size()), reads_(static_cast<int>(blocks.size()))
+    {
+        for (const PlannedWrite& write : writes)
+            if (const std::size_t at = BlockOf(blocks, LastStored(write)); at < blocks.size())
+                byBlock_[at].push_back(&write);
+    }
+
+    // The percentage after `done` reads, `image` holding what they gave.
+    int AfterRead(int done, const MemoryImage& image)
+    {
+        for (const PlannedWrite* write : byBlock_[static_cast<std::size_t>(done - 1)]) {
+            ++judged_;
+            changing_ += Changes(image, *write) ? 1 : 0;
+        }
+        const long expected = judged_ == 0 ? 0 : std::lround(double(changing_) * TotalWrites() / judged_);
+        return Percent(done, reads_ + static_cast<int>(expected));
+    }
+
+private:
+    long TotalWrites() const
+    {
+        long total = 0;
+        for (const auto& writes : byBlock_)
+            total += static_cast<long>(writes.size());
+        return total;
+    }
+
+    std::vector<std::vector<const PlannedWrite*>> byBlock_;
+    int reads_;
+    int judged_ = 0;
+    int changing_ = 0;
+};
 
 }  // namespace
 
@@ -94,24 +147,26 @@ ChangesRun SendChanges(CommandPort& port, Sending sending, Strip stripChoice, co
     ChangesRun run;
     run.blocks = BlocksCovering(writes);
     const int reads = static_cast<int>(run.blocks.size());
-    ReadBlocks(port, sending, run.blocks, run.before, [&] {
+    memory::Image now;
+    ReadsProgress guess(run.blocks, writes);
+    ReadBlocks(port, sending, run.blocks, now.bytes(), [&] {
         ++run.reads;
-        strip.Show(Percent(run.reads, reads + static_cast<int>(writes.size())), true);
+        strip.Show(guess.AfterRead(run.reads, now.bytes()), true);
     });
+    run.before = now.bytes();
 
-    const auto changing = std::ranges::count_if(writes, [&](const PlannedWrite& w) { return Changes(run.before, w); });
-    const int total = reads + static_cast<int>(changing);
+    const Plan plan = Plan::OfWrites(now, sending, writes);
+    const int total = reads + plan.changingWrites();
     strip.Show(Percent(run.reads, total), true);
-    for (const PlannedWrite& write : writes) {
-        if (!Changes(run.before, write))
-            continue;
-        Send(port, sending, write);
+    SendPlan(port, plan, Sends::ChangingWrites, [&](const PlannedCommand& write) {
         ++run.writes;
-        MarkWritten(run.blocks, write.address);
-        if (write.storesSecond())
-            MarkWritten(run.blocks, write.address + 1);
+        // Both bytes a sent write stores are read again by --verify, changed or not.
+        const int address = request::CommandAddress(write.bytes);
+        MarkWritten(run.blocks, address);
+        if (request::StoresSecondByte(write.bytes[6]))
+            MarkWritten(run.blocks, address + 1);
         strip.Show(Percent(run.reads + run.writes, total), true);
-    }
+    });
     return run;
 }
 

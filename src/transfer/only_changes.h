@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mode_data.h"
+#include "plan.h"
 #include "planned_write.h"
 #include "progress.h"
 #include "protocol/memory_image.h"
@@ -27,7 +28,6 @@ struct AreaBlock {
 
 // The reads that cover addresses first..end-1, seven bytes each, in address order.
 std::vector<AreaBlock> BlocksOf(int first, int end);
-using AddressSet = std::bitset<memory::Size>;
 
 // The reads that cover every address of the set: each run of such addresses in blocks of seven.
 std::vector<AreaBlock> BlocksCovering(const AddressSet& addresses);
@@ -49,7 +49,8 @@ struct ChangesRun {
 };
 
 // Reads the area `writes` cover, then sends those of them that change something. The progress
-// counts reads and writes: until the reads are done it counts as if every write were needed.
+// counts reads and writes: while the reads run, it guesses the writes from the share of those
+// already known to change something.
 ChangesRun SendChanges(CommandPort& port, Sending sending, Strip strip, const std::vector<PlannedWrite>& writes,
                        const ProgressCallback& progress);
 

@@ -29,7 +29,7 @@ struct PlannedWrite {
     int percentage = 0;
     bool repaint = false;             // a plain step paints now
 
-    bool storesSecond() const { return width != request::FirstByteOnly && width != request::FirstByteOnlyImport; }
+    bool storesSecond() const { return request::StoresSecondByte(width); }
 };
 
 void Send(CommandPort& port, Sending sending, const PlannedWrite& write);

@@ -1,5 +1,5 @@
-// diff, --only-changes and apply against starbridge-sim: what they print, what they send, and
-// that the receiver ends as the full transfer leaves it.
+// diff, --only-changes and apply, run in-process against the emulated receiver: what they print,
+// what they send, and that the receiver ends as the full transfer leaves it.
 #include <QtTest>
 
 #include <QJsonArray>
@@ -7,9 +7,10 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
-#include "cli_run.h"
+#include "in_process.h"
 
 using namespace starbridge::clitest;
+using Finished = InProcessRig::Finished;
 
 namespace {
 
@@ -102,24 +103,18 @@ class CliChangesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CliRig> rig_;
+    std::unique_ptr<InProcessRig> rig_;
 
     QStringList LogSince(int from) const { return rig_->simLog().mid(from); }
 
     // The receiver with this memory, its log going on where it was.
-    void Serve(const QByteArray& memory, const QStringList& options = {})
-    {
-        rig_->StopSim();
-        QVERIFY(WriteFile(rig_->file("receiver.memory"), memory));
-        QVERIFY(rig_->StartSim(options));
-    }
+    void Serve(const QByteArray& memory) { rig_->Serve(memory); }
 
 private slots:
     void init()
     {
-        rig_ = std::make_unique<CliRig>();
+        rig_ = std::make_unique<InProcessRig>();
         QVERIFY(rig_->valid());
-        QVERIFY(rig_->StartSim({"--auto-learn", "--learn-pause", "50"}));
     }
 
     void diffNamesEveryKindOfChange_data()
@@ -184,7 +179,8 @@ private slots:
         QVERIFY(rig_->simLog().isEmpty());
     }
 
-    // Beside the receiver a backup stands for the receiver after its import.
+    // Beside the receiver a backup stands for the receiver after its import; each line reads from
+    // the receiver now to the receiver after the restore, whichever side the file is named on.
     void diffAgainstTheReceiver()
     {
         QCOMPARE(rig_->Run({"assign", "5", "--modes", "1,3", "键盘:Ctl+a"}).exitCode, Same);
@@ -198,9 +194,9 @@ private slots:
         const int from = rig_->simLogLength();
         const Finished data = rig_->Run({"diff", all});
         QCOMPARE(data.exitCode, Differ);
-        QCOMPARE(Lines(data.out), QStringList{"键5 模式1：键盘:Ctl+a → 多媒体：静音"});
+        QCOMPARE(Lines(data.out), QStringList{"键5 模式1：多媒体：静音 → 键盘:Ctl+a"});
         QCOMPARE(Lines(rig_->Run({"diff", "-", all}).out), QStringList{"键5 模式1：多媒体：静音 → 键盘:Ctl+a"});
-        QCOMPARE(Lines(rig_->Run({"diff", codes, "-"}).out), QStringList{"键6 红外码：未定义 → 客户码32，数据码0"});
+        QCOMPARE(Lines(rig_->Run({"diff", codes, "-"}).out), QStringList{"键6 红外码：客户码32，数据码0 → 未定义"});
         QVERIFY(Writes(LogSince(from)).isEmpty());
 
         const QJsonObject json = QJsonDocument::fromJson(rig_->Run({"diff", all, "--json"}).out.toUtf8()).object();
@@ -210,8 +206,8 @@ private slots:
         const QJsonObject change = json["changes"].toArray().at(0).toObject();
         QCOMPARE(change["what"].toString(), QString("function"));
         QCOMPARE(change["key"].toInt(), 5);
-        QCOMPARE(change["old"].toString(), QString("键盘:Ctl+a"));
-        QCOMPARE(change["new"].toString(), QString("多媒体：静音"));
+        QCOMPARE(change["old"].toString(), QString("多媒体：静音"));
+        QCOMPARE(change["new"].toString(), QString("键盘:Ctl+a"));
     }
 
     void diffRefuses_data()
@@ -305,7 +301,8 @@ private slots:
         codes[30] = 3;
         const QString path = rig_->file("codes.bin");
         QVERIFY(WriteFile(path, codes));
-        Serve(QByteArray(8192, char(0xFF)), {"--lose-writes", "2"});
+        Serve(QByteArray(8192, char(0xFF)));
+        rig_->receiver().loseWrite(2);
         const int from = rig_->simLogLength();
         const Finished verified = rig_->Run({"import-codes", path, "--only-changes", "--verify"});
         QCOMPARE(verified.exitCode, 1);
@@ -313,7 +310,7 @@ private slots:
         // 20 reads of the two code tables, 3 writes, then the 3 blocks that hold them read again.
         const QStringList log = LogSince(from);
         QCOMPARE(Writes(log).size(), 3);
-        QCOMPARE(log.size() - 1, 20 + 3 + 3);  // and the probe on opening
+        QCOMPARE(log.size(), 20 + 3 + 3);
     }
 
     // What show printed goes back without a single write; an edit writes only itself.
@@ -408,20 +405,27 @@ private slots:
         QVERIFY(rig_->simLog().isEmpty());
     }
 
-    // A mode switch is the key's in every mode, so texts of one key can contradict each other; a
-    // run command of more than 13 characters is kept only where the receiver shows it already.
-    // Both are found once the receiver is read, and nothing is written.
+    // A mode switch is the key's in every mode, so texts of one key can contradict each other:
+    // found once the receiver is read. A run command of more than 13 characters is kept only
+    // where the receiver shows it already: found first, by the reads of that one key and mode.
+    // Nothing is written either way.
     void applyRefusesContradictions()
     {
         const QString path = rig_->file("switch.json");
         QVERIFY(WriteFile(path, R"({"keys": [{"key": 8, "modes": [{"mode": 1, "function": "键盘:a"},
-                                                                   {"mode": 3, "function": "从模式3到模式5"}]},
-                                            {"key": 9, "modes": [{"mode": 2, "function": "命令:12345678901234"}]}]})"));
+                                                                   {"mode": 3, "function": "从模式3到模式5"}]}]})"));
         const Finished refused = rig_->Run({"apply", path});
         QCOMPARE(refused.exitCode, BadUsage);
         QVERIFY(refused.err.contains("键8 模式1：写的是“键盘:a”，但应用后接收器显示的会是“从模式1到未设定”"));
-        QVERIFY(refused.err.contains("键9 模式2：字符串长度超限！"));
         QVERIFY(Writes(rig_->simLog()).isEmpty());
+
+        QVERIFY(WriteFile(path, R"({"keys": [{"key": 9, "modes": [{"mode": 2, "function": "命令:12345678901234"}]}]})"));
+        const int from = rig_->simLogLength();
+        const Finished tooLong = rig_->Run({"apply", path});
+        QCOMPARE(tooLong.exitCode, BadUsage);
+        QVERIFY(tooLong.err.contains("键9 模式2：字符串长度超限！"));
+        QVERIFY2(LogSince(from).size() < 10, qPrintable(LogSince(from).join('\n')));
+        QVERIFY(Writes(LogSince(from)).isEmpty());
     }
 };
 

@@ -123,12 +123,19 @@ private slots:
         QTest::newRow("show --json") << QStringList{"show", "--json"};
         QTest::newRow("functions") << QStringList{"functions"};
         QTest::newRow("help") << QStringList{"--help"};
+        // Its answer is its output: "they differ" that never reached the reader is no answer.
+        QTest::newRow("diff") << QStringList{"diff", "a.bin", "b.bin"};
     }
 
     // A result that meets a full disk is a failure, said on standard error.
     void unwritableOutputFails()
     {
         QFETCH(QStringList, arguments);
+        for (QString& argument : arguments)
+            if (argument.endsWith(".bin")) {
+                argument = rig_.file(argument);
+                QVERIFY(WriteFile(argument, QByteArray(128, argument.endsWith("a.bin") ? char(0xFF) : char(1))));
+            }
         const Finished run = rig_.Run(arguments, {}, [](QProcess& cli) { cli.setStandardOutputFile("/dev/full"); });
         QCOMPARE(run.exitCode, FileFailed);
         QCOMPARE(run.err, QString("无法写入标准输出：磁盘空间不足。\n"));

@@ -1,0 +1,28 @@
+// The member names of a configuration in JSON: what `show --json` prints and `apply` reads back.
+#pragma once
+
+namespace starbridge::cli::field {
+
+// The whole configuration.
+inline constexpr char Keys[] = "keys";
+inline constexpr char PowerKey[] = "powerKey";
+// Where show read it; apply takes them and changes nothing for them.
+inline constexpr char Source[] = "source";
+inline constexpr char File[] = "file";
+inline constexpr char Kind[] = "kind";
+
+// One key.
+inline constexpr char Key[] = "key";
+inline constexpr char Code[] = "code";
+inline constexpr char Modes[] = "modes";
+
+// A learned code.
+inline constexpr char Learned[] = "learned";
+inline constexpr char Customer[] = "customer";
+inline constexpr char Data[] = "data";
+
+// One mode of a key.
+inline constexpr char Mode[] = "mode";
+inline constexpr char Function[] = "function";
+
+}  // namespace starbridge::cli::field

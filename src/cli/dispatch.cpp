@@ -1,0 +1,35 @@
+#include "dispatch.h"
+
+#include "command_table.h"
+#include "commands.h"
+#include "exit_status.h"
+#include "interrupt.h"
+#include "link/program_end.h"
+#include "receiver_session.h"
+
+namespace starbridge::cli {
+
+int RunInvocation(const Invocation& invocation, Console& console, Receiver& receiver)
+{
+    transfer::LastPercentage last;
+    WriteEnding ending;
+    WatchedReceiver watched(receiver, ending);
+    Tools tools{console, watched, last, ending};
+    try {
+        return FindCommand(invocation.command)->run(invocation, tools);
+    } catch (const link::ProgramEnded& ended) {
+        // Whatever the command had under way is undone on the way here: a half-written export
+        // is removed, the lock released. Only a receiver that was reached can hold part of a
+        // change.
+        TellEnding(console, ended.ending);
+        if (const std::string left = ending.Left(); !left.empty() && receiver.reached())
+            console.Tell(left);
+        return ExitStatusOf(ended.ending);
+    } catch (const Stopped&) {
+        const std::string left = ending.Left();
+        console.Tell(left.empty() ? "已中断。" : "已中断：" + left);
+        return InterruptedStatus();
+    }
+}
+
+}  // namespace starbridge::cli

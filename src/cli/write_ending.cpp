@@ -1,0 +1,82 @@
+#include "write_ending.h"
+
+#include "protocol/requests.h"
+
+namespace starbridge::cli {
+
+namespace {
+
+bool Clears(WriteEnding::Task task)
+{
+    return task == WriteEnding::Task::Clear || task == WriteEnding::Task::ClearChanges;
+}
+
+// How the user finishes what was stopped half-way. Running the command again always finishes
+// it; where --only-changes exists and was not given, it sends only what is still missing.
+std::string HowToFinish(WriteEnding::Task task)
+{
+    switch (task) {
+    case WriteEnding::Task::Import: return "再次运行同一条命令即可写完；加 --only-changes 只发送还不同的部分。";
+    case WriteEnding::Task::Clear: return "再次运行同一条命令即可清除其余的；加 --only-changes 只发送还没清除的部分。";
+    case WriteEnding::Task::ClearChanges: return "再次运行同一条命令即可清除其余的。";
+    case WriteEnding::Task::ImportChanges:
+    case WriteEnding::Task::Apply: return "再次运行同一条命令即可只写入其余的不同之处。";
+    case WriteEnding::Task::Store:
+    case WriteEnding::Task::Export:
+    case WriteEnding::Task::None: break;
+    }
+    return "再次运行同一条命令即可写完。";
+}
+
+}  // namespace
+
+void WriteEnding::Begin(Task task)
+{
+    *this = WriteEnding{};
+    task_ = task;
+}
+
+void WriteEnding::Writing(int planned) { planned_ = planned; }
+
+void WriteEnding::Verifying() { verifying_ = true; }
+
+void WriteEnding::Sent(const Report& command)
+{
+    if (command[1] == request::WriteMemoryOpcode)
+        ++sent_;
+}
+
+std::string WriteEnding::Left() const
+{
+    switch (task_) {
+    case Task::None: return {};
+    case Task::Export: return "没有写入文件，原有的文件没有改动。";
+    default: break;
+    }
+    if (verifying_)
+        return "全部写入命令都已发送，但校验没有完成，不知道接收器是否都保存了。";
+    if (sent_ == 0)
+        return "接收器中没有写入任何内容。";
+    if (planned_ > 0 && sent_ >= planned_)
+        return "全部 " + std::to_string(planned_) + " 个写入命令都已发送。";
+    const std::string count = planned_ > 0 ? std::to_string(planned_) + " 个写入命令中发送了 " + std::to_string(sent_) + " 个"
+                                           : "发送了 " + std::to_string(sent_) + " 个写入命令";
+    return std::string(Clears(task_) ? "接收器只清除了一部分" : "接收器只写入了一部分") + "（" + count + "）。" +
+           HowToFinish(task_);
+}
+
+void WatchedReceiver::SendCommand()
+{
+    const Report command = receiver_.commandReport();
+    receiver_.SendCommand();
+    ending_.Sent(command);
+}
+
+void WatchedReceiver::Exchange()
+{
+    const Report command = receiver_.commandReport();
+    receiver_.Exchange();
+    ending_.Sent(command);
+}
+
+}  // namespace starbridge::cli
