@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "transfer/signal_cleanup.h"
+
 namespace starbridge::cli {
 
 namespace {
@@ -14,8 +16,9 @@ volatile std::sig_atomic_t interrupted = 0;
 void OnInterrupt(int)
 {
     interrupted = 1;
-    // The next Ctrl-C is the system's: it ends the program even if it is stuck.
-    std::signal(SIGINT, SIG_DFL);
+    // The next Ctrl-C is the system's: it ends the program even if it is stuck, and takes an
+    // export's temporary file with it.
+    transfer::RemoveTemporariesOn(SIGINT);
 }
 
 }  // namespace
