@@ -124,7 +124,7 @@ QString UserName(uid_t user)
     struct passwd* found = nullptr;
     char buffer[1024];
     if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QStringLiteral("%1（用户号 %2）").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
+        return QStringLiteral("%1，用户号 %2").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
     return QStringLiteral("用户号 %1").arg(user);
 }
 
@@ -143,7 +143,7 @@ LinkEnd FollowLinks(QByteArray name)
         if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return {name, std::nullopt};
         if (!KernelWouldFollow(name, status))
-            return {{}, QStringLiteral("“%1”是另一个用户 %2 在任何人都能写入的共享文件夹中放的符号链接，"
+            return {{}, QStringLiteral("“%1”是另一个用户（%2）在任何人都能写入的共享文件夹中放的符号链接，"
                                        "为了安全不跟随它；请另选一个文件名")
                             .arg(SystemPath::FromBytes(name.toStdString()).shown(), UserName(status.st_uid))};
         QByteArray link(PATH_MAX, '\0');
@@ -222,7 +222,7 @@ FileProblem ExportFile::Create()
     const mode_t permissions = replacing ? (old.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
-        descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
+        descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (descriptor_ < 0 && errno != EEXIST)
             break;
     }

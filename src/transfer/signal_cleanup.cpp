@@ -26,6 +26,7 @@ constexpr int Places = 4;
 // A place is Free, then Filling while its name is written, then Held. A handler reads only a Held
 // name, and the atomics are lock-free, so reading them in a handler is safe.
 enum State : int { Free, Filling, Held };
+static_assert(std::atomic<int>::is_always_lock_free);
 
 struct Place {
     std::atomic<int> state{Free};
