@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "exit_status.h"
+#include "messages/control_escapes.h"
 
 namespace starbridge::cli {
 
@@ -42,7 +43,7 @@ void Console::EndBarLine()
 void Console::Print(std::string_view line)
 {
     EndBarLine();
-    out_.Write(line);
+    out_.Write(messages::EscapeControls(line, messages::Layout::Kept));
     out_.Write("\n");
     out_.Flush();
 }
@@ -56,7 +57,7 @@ void Console::PrintText(std::string_view text)
 void Console::Tell(std::string_view line)
 {
     EndBarLine();
-    err_.Write(line);
+    err_.Write(messages::EscapeControls(line));
     err_.Write("\n");
     err_.Flush();
 }
@@ -64,7 +65,7 @@ void Console::Tell(std::string_view line)
 bool Console::Confirm(std::string_view question)
 {
     EndBarLine();
-    err_.Write(question);
+    err_.Write(messages::EscapeControls(question));
     err_.Write(" [y/N] ");
     err_.Flush();
     char* line = nullptr;

@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "transfer/signal_cleanup.h"
+
 namespace starbridge::cli {
 
 namespace {
@@ -19,8 +21,9 @@ void OnInterrupt(int signal)
 {
     if (interrupted == 0)
         interrupted = signal;
-    // The next one is the system's: it ends the program even if it is stuck.
-    std::signal(signal, SIG_DFL);
+    // The next one is the system's: it ends the program even if it is stuck, and takes an
+    // export's temporary file with it.
+    transfer::RemoveTemporariesOn(signal);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "file_access.h"
 
+#include "signal_cleanup.h"
+
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,24 +93,68 @@ std::optional<int> AwaitPipe(int fd, const std::function<void()>& waiting)
     }
 }
 
-// The name a symbolic link stands for, followed as far as it goes, so that an export replaces
-// the file the link leads to and the link stays. A name that is no link is its own target.
-std::optional<QByteArray> FollowLinks(QByteArray name)
+// The folder that holds `name`, by its spelling: where a link found at `name` lies.
+QByteArray FolderOf(const QByteArray& name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : name.left(slash);
+}
+
+// Whether the kernel would follow the link `link` (with status `status`) when fs.protected_symlinks
+// is on: in a sticky folder that everyone may write to, such as /tmp, only a link of this user's
+// or of the folder's owner is followed. Another user's link there is a trap: it would send the
+// export onto a file of the victim's choosing. Resolving the link here rather than in the kernel
+// must not lose that protection, whatever the system's setting.
+bool KernelWouldFollow(const QByteArray& link, const struct stat& status)
+{
+    if (status.st_uid == ::geteuid())
+        return true;
+    struct stat folder {};
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedSticky || folder.st_uid == status.st_uid;
+}
+
+QString UserName(uid_t user)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QStringLiteral("%1，用户号 %2").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
+    return QStringLiteral("用户号 %1").arg(user);
+}
+
+// The file an export replaces: the name itself, or what the symbolic links at it lead to, so
+// that the link stays and its target gets the new bytes. Nothing when the links are refused.
+struct LinkEnd {
+    QByteArray name;
+    std::optional<QString> refused;  // why not, worded for the user
+};
+
+LinkEnd FollowLinks(QByteArray name)
 {
     constexpr int MostLinks = 40;
     for (int hop = 0; hop < MostLinks; ++hop) {
         struct stat status {};
         if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return name;
+            return {name, std::nullopt};
+        if (!KernelWouldFollow(name, status))
+            return {{}, QStringLiteral("“%1”是另一个用户（%2）在任何人都能写入的共享文件夹中放的符号链接，"
+                                       "为了安全不跟随它；请另选一个文件名")
+                            .arg(SystemPath::FromBytes(name.toStdString()).shown(), UserName(status.st_uid))};
         QByteArray link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
         if (length < 0 || length >= link.size())
-            return name;  // the open that follows says what is wrong
+            return {name, std::nullopt};  // the open that follows says what is wrong
         link.truncate(length);
         const qsizetype slash = name.lastIndexOf('/');
         name = link.startsWith('/') || slash < 0 ? link : name.left(slash + 1) + link;
     }
-    return std::nullopt;
+    return {{}, ReasonFor(Action::Create, ELOOP)};
 }
 
 QByteArray TemporaryNameFor(const QByteArray& target)
@@ -155,10 +202,10 @@ ExportFile::~ExportFile() { Discard(); }
 
 FileProblem ExportFile::Create()
 {
-    const std::optional<QByteArray> target = FollowLinks(path_.bytes());
-    if (!target)
-        return Sentence(Action::Create, path_, ReasonFor(Action::Create, ELOOP));
-    target_ = *target;
+    const LinkEnd target = FollowLinks(path_.bytes());
+    if (target.refused)
+        return Sentence(Action::Create, path_, *target.refused);
+    target_ = target.name;
 
     // The temporary file would be renamed over these, so they are refused before it exists.
     struct stat old {};
@@ -170,8 +217,9 @@ FileProblem ExportFile::Create()
     if (replacing && ::access(target_.constData(), W_OK) != 0)
         return Sentence(Action::Create, path_, QStringLiteral("原有的文件是只读的"));
 
-    // Nobody else may read the new bytes before they carry the old file's permissions.
-    const mode_t permissions = replacing ? 0600 : 0666;
+    // The file is born with the permissions it ends with, a new one with what the umask leaves:
+    // nobody may read the new bytes whom the old file kept out, even in a file left by a crash.
+    const mode_t permissions = replacing ? (old.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
@@ -183,6 +231,8 @@ FileProblem ExportFile::Create()
         temporary_.clear();
         return Sentence(Action::Create, path_, ReasonFor(Action::Create, error));
     }
+    remembered_ = RememberTemporary(temporary_);
+    // The umask may have taken bits away that the old file had.
     if (replacing)
         ::fchmod(descriptor_, old.st_mode & 07777);
     return std::nullopt;
@@ -215,6 +265,8 @@ FileProblem ExportFile::Commit()
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         return Failed(errno);
     temporary_.clear();
+    ForgetTemporary(remembered_);
+    remembered_ = -1;
     return std::nullopt;
 }
 
@@ -232,6 +284,8 @@ void ExportFile::Discard()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    ForgetTemporary(remembered_);
+    remembered_ = -1;
 }
 
 }  // namespace starbridge::transfer

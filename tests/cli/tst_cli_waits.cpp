@@ -1,5 +1,5 @@
-// Waits and the lock: learning that a key press, Ctrl-C or --timeout ends, and one program at a
-// time on the receiver, the window or the command line.
+// Waits, signals and the lock: learning that a key press, Ctrl-C or --timeout ends, exports that
+// a signal ends, and one program at a time on the receiver, the window or the command line.
 #include <QtTest>
 
 #include <signal.h>
@@ -135,6 +135,39 @@ private slots:
         QCOMPARE(stopped.exitCode, Interrupted);
         QVERIFY2(stopped.err.contains("已中断：接收器中没有写入任何内容。"), qPrintable(stopped.err));
         QCOMPARE(rig_->simLogLength(), commands);
+    }
+
+    // However an export is stopped, nothing is left beside its target: Ctrl-C stops it where it
+    // safely can, and a signal that ends the program removes the temporary file on its way out.
+    void stoppedExportsLeaveNoTemporaryFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("clean");  // ends by itself with 130; otherwise ended by the signal
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGQUIT") << int(SIGQUIT) << false;
+        QTest::newRow("Ctrl-C") << int(SIGINT) << true;
+    }
+    void stoppedExportsLeaveNoTemporaryFile()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, clean);
+        QVERIFY(rig_->StartSim({"--reply-delay", "5"}));  // 1134 reads: several seconds
+        const QString folder = rig_->file("exports");
+        QVERIFY(QDir().mkdir(folder));
+        std::unique_ptr<QProcess> exporting = rig_->Start({"export-data", folder + "/modes.bin", "--yes"});
+        const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+        QVERIFY(QTest::qWaitFor([&] { return files().size() == 1; }, PatienceMs));
+        ::kill(static_cast<pid_t>(exporting->processId()), signal);
+        QVERIFY(exporting->waitForFinished(PatienceMs));
+        if (clean) {
+            QCOMPARE(exporting->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(exporting->exitCode(), Interrupted);
+        } else {
+            QCOMPARE(exporting->exitStatus(), QProcess::CrashExit);
+            QCOMPARE(exporting->exitCode(), signal);
+        }
+        QCOMPARE(files(), QStringList());
     }
 
     void timeoutEndsLearning()

@@ -118,16 +118,23 @@ private slots:
     void overwriteQuestion_data()
     {
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("yes replaces the file") << Answer::Yes;
-        QTest::newRow("no leaves it untouched") << Answer::No;
+        QTest::addColumn<bool>("dangling");  // the name is a link that leads nowhere
+        QTest::newRow("yes replaces the file") << Answer::Yes << false;
+        QTest::newRow("no leaves it untouched") << Answer::No << false;
+        QTest::newRow("a link that leads nowhere is asked about too") << Answer::No << true;
     }
     void overwriteQuestion()
     {
         QFETCH(Answer, answer);
+        QFETCH(bool, dangling);
         Groups g;
         const QString path = folder().filePath("modes.bin");
+        const QString named = folder().filePath("named.bin");
         const QByteArray old("an older backup");
-        WriteFile(path, old);
+        if (dangling)
+            QVERIFY(QFile::link(named, path));
+        else
+            WriteFile(path, old);
         g.prompts_.fileNames = {path};
         g.prompts_.answers = {answer};
         g.ChooseMode(QStringLiteral("模式2"));
@@ -139,7 +146,8 @@ private slots:
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, ui::Buttons::YesNo);
         if (answer == Answer::No) {
-            QCOMPARE(ReadFile(path), old);
+            QCOMPARE(ReadFile(path), dangling ? QByteArray() : old);
+            QVERIFY(!QFile::exists(named));
             QVERIFY(g.port_.sent().empty());
             QCOMPARE(g.resets, 0);
             QCOMPARE(g.prompts_.asked.size(), std::size_t(1));
