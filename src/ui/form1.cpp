@@ -120,14 +120,13 @@ Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!guard_.busy()) {
-        event->accept();
-    } else if (wait_.awaitingKey()) {
-        wait_.Abandon();
-        event->accept();
-    } else {
+    if (!guard_.closable()) {
         event->ignore();  // the busy cursor tells why
+        return;
     }
+    if (guard_.busy())
+        wait_.Abandon();
+    event->accept();
 }
 
 ModeSelection Form1::selectedModes() const { return modeSelection_->selectedModes(); }

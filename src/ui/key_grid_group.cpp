@@ -50,9 +50,14 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
     QPushButton* learn = PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, QStringLiteral("设定此按键"));
     QPushButton* clear = PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, QStringLiteral("清除此按键"));
     QPushButton* powerKey = PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, QStringLiteral("设定开机键"));
-    connect(learn, &QPushButton::clicked, this, [this, &context] { context.guard().Run([this] { learning_.LearnSelectedKey(); }); });
+    // The two learning buttons wait for a remote key without limit: a close ends them.
+    connect(learn, &QPushButton::clicked, this, [this, &context] {
+        context.guard().Run([this] { learning_.LearnSelectedKey(); }, OnClose::EndProgram);
+    });
     connect(clear, &QPushButton::clicked, this, [this, &context] { context.guard().Run([this] { learning_.ClearSelectedKey(); }); });
-    connect(powerKey, &QPushButton::clicked, this, [this, &context] { context.guard().Run([this] { learning_.LearnPowerKey(); }); });
+    connect(powerKey, &QPushButton::clicked, this, [this, &context] {
+        context.guard().Run([this] { learning_.LearnPowerKey(); }, OnClose::EndProgram);
+    });
 
     powerKeyStatus_->setObjectName(QStringLiteral("Labelp"));
     Paint(*powerKeyStatus_, WindowColour);

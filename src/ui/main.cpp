@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     ui::ProgramEnding ending(*prompts);
 
     ui::BlockedWait wait;
-    link::Session session([&wait] { wait.PumpAwaitingKey(); });
+    link::Session session([&wait] { wait.Pump(); });
     session.exchange().setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         using Direction = link::ReportExchange::TraceDirection;
         switch (direction) {
