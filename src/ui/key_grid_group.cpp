@@ -10,15 +10,7 @@ namespace starbridge::ui {
 
 namespace {
 
-// In twips, within the group. Key n sits in column (n - 1) mod 4 and row (n - 1) div 4.
-constexpr int GridColumns = 4;
-constexpr int GridLeft = 360;
-constexpr int GridTop = 360;
-constexpr int GridColumnStep = 600;
-constexpr int GridRowStep = 360;
-constexpr int KeyWidth = 493;
-constexpr int KeyHeight = 255;
-
+// In twips, within the group.
 constexpr QPoint StatusTwips(1155, 6240);
 constexpr TwipsRect LearnTwips{360, 6600, 1095, 375};
 constexpr TwipsRect ClearTwips{1680, 6600, 1095, 375};
@@ -29,20 +21,12 @@ constexpr QPoint PowerKeyStatusTwips(1440, 9075);
 }  // namespace
 
 KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
-    : QGroupBox(QStringLiteral("遥控器"), parent), status_(new QLabel(QStringLiteral("无按键!"), this)),
+    : QGroupBox(QStringLiteral("遥控器"), parent), keys_(new KeyGrid(this)), status_(new QLabel(QStringLiteral("无按键!"), this)),
       powerKeyStatus_(new QLabel(QStringLiteral("学习开机键！"), this)),
       learning_(context, [this](const QString& text) { setPowerKeyStatus(text); })
 {
     setObjectName(QStringLiteral("Frame11"));
-    for (int n = 1; n <= KeyCount; ++n) {
-        const int column = (n - 1) % GridColumns;
-        const int row = (n - 1) / GridColumns;
-        const TwipsRect place{GridLeft + GridColumnStep * column, GridTop + GridRowStep * row, KeyWidth, KeyHeight};
-        auto* key = PlaceControl<QPushButton>(this, QStringLiteral("Command1(%1)").arg(n), place, QString::number(n));
-        key->setAccessibleName(QStringLiteral("键%1").arg(n));
-        connect(key, &QPushButton::clicked, this, [this, n] { emit keyClicked(n); });
-        keys_[static_cast<std::size_t>(n - 1)] = key;
-    }
+    connect(keys_, &KeyGrid::keyClicked, this, &KeyGridGroup::keyClicked);
 
     status_->setObjectName(QStringLiteral("Label16"));
     setStatus(status_->text());
@@ -78,17 +62,9 @@ void KeyGridGroup::resizeEvent(QResizeEvent* event)
     setPowerKeyStatus(powerKeyStatus_->text());
 }
 
-void KeyGridGroup::enableAllKeys()
-{
-    for (QPushButton* key : keys_)
-        key->setEnabled(true);
-}
+void KeyGridGroup::enableAllKeys() { keys_->enableAllKeys(); }
 
-void KeyGridGroup::markSelectedKey(int keyNumber)
-{
-    enableAllKeys();
-    keyButton(keyNumber).setEnabled(false);
-}
+void KeyGridGroup::markSelectedKey(int keyNumber) { keys_->markSelectedKey(keyNumber); }
 
 void KeyGridGroup::setStatus(const QString& text)
 {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QGroupBox>
-#include <array>
 
+#include "key_grid.h"
 #include "learning.h"
 #include "twips.h"
 #include "window_context.h"
@@ -29,7 +29,7 @@ public:
     void setStatus(const QString& text);  // Label16
     void setPowerKeyStatus(const QString& text);  // Labelp
 
-    QPushButton& keyButton(int keyNumber) { return *keys_[static_cast<std::size_t>(keyNumber - 1)]; }
+    QPushButton& keyButton(int keyNumber) { return keys_->key(keyNumber); }
     QLabel& status() { return *status_; }
     QLabel& powerKeyStatus() { return *powerKeyStatus_; }
 
@@ -40,8 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
-    std::array<QPushButton*, KeyCount> keys_{};
+    KeyGrid* keys_;
     QLabel* status_;
     QLabel* powerKeyStatus_;
     Learning learning_;
