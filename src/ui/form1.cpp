@@ -109,6 +109,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     readingOrder.append(QList<QWidget*>(panels_.begin(), panels_.end()));
     readingOrder.append({modeSelection_, functionButtons_, modeSwitch_, modeData_});
     OrderTabs(readingOrder);
+    FocusFromTheStart(remoteChoice_->list());
 
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);

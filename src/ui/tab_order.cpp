@@ -1,5 +1,6 @@
 #include "tab_order.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -58,6 +59,22 @@ QList<QList<QWidget*>> Lines(QList<QWidget*> items, const Reading& reading)
     return lines;
 }
 
+// Sets the window's keyboard-focus mark when it is first shown, then goes.
+class MarkFocusOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 QList<QWidget*> ReadingOrder(QWidget& group)
@@ -84,6 +101,20 @@ void OrderTabs(const QList<QWidget*>& groups)
         order.append(TabStop(*group) ? QList<QWidget*>{group} : ReadingOrder(*group));
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FocusFromTheStart(QWidget& first)
+{
+    first.setFocus(Qt::TabFocusReason);
+    // What Tab sets on the window: the focus mark is drawn only for a window that has it. Making
+    // the native window clears it, so it is set once the window is shown.
+    QWidget* window = first.window();
+    if (window->isVisible()) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        return;
+    }
+    auto* onShow = new MarkFocusOnShow(window);
+    window->installEventFilter(onShow);
 }
 
 }  // namespace starbridge::ui

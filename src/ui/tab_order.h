@@ -22,4 +22,8 @@ void ReadColumnByColumn(QWidget& group);
 // reading order.
 void OrderTabs(const QList<QWidget*>& groups);
 
+// Gives `first` the keyboard focus with its mark shown, as if Tab had brought it there: a window
+// opens ready for the keyboard, and shows where typing goes before any key is pressed.
+void FocusFromTheStart(QWidget& first);
+
 }  // namespace starbridge::ui

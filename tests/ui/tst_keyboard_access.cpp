@@ -70,6 +70,20 @@ bool ReadsAfter(const QRect& a, const QRect& b)
 }
 bool ReadsAfter(const QWidget* before, const QWidget* after) { return ReadsAfter(InWindow(before), InWindow(after)); }
 
+// `widget` now, against `before`, differs by a frame round the control or its text: more pixels
+// standing out at 3:1 than its short sides together.
+bool ShowsFocusMark(QWidget& widget, const QImage& before)
+{
+    const QImage now = widget.grab().toImage();
+    if (now.size() != before.size())
+        return false;
+    int standingOut = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            standingOut += Contrast(now.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+    return standingOut > 2 * widget.height();
+}
+
 bool Show(WindowFixture& f)
 {
     f.window.show();
@@ -196,20 +210,62 @@ private slots:
         WindowFixture f;
         QVERIFY(Show(f));
         QWidget& widget = f.Child(control);
+        widget.clearFocus();  // the remote list has it from the start
         const QImage plain = widget.grab().toImage();
         // Reached by the keyboard: back one stop and forward again.
         widget.setFocus(Qt::TabFocusReason);
         QTest::keyClick(&widget, Qt::Key_Backtab);
         QTest::keyClick(Focused(f), Qt::Key_Tab);
         QVERIFY(widget.hasFocus());
-        const QImage marked = widget.grab().toImage();
-        QCOMPARE(marked.size(), plain.size());
-        int standingOut = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                standingOut += Contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0 ? 1 : 0;
-        // A frame round the control or its text: more than the short sides together.
-        QVERIFY2(standingOut > 2 * widget.height(), qPrintable(QString::number(standingOut)));
+        QVERIFY(ShowsFocusMark(widget, plain));
+    }
+
+    // The window opens with the focus on the remote list, its mark shown before any key.
+    void focusStartsMarkedOnTheRemoteList()
+    {
+        WindowFixture f;
+        auto& list = f.Child<QComboBox>("Combo10");
+        QVERIFY(Show(f));
+        QCOMPARE(Focused(f), &list);
+        const QImage marked = list.grab().toImage();
+        f.Child("Command17").setFocus();
+        QVERIFY(ShowsFocusMark(list, marked));
+    }
+
+    // Each function dialog opens on its first field with the mark shown; Enter there is OK.
+    void dialogFocusStartsOnTheFirstField_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("keyboard") << "Command17" << "Combo1(0)";
+        QTest::newRow("mouse") << "Command16" << "Option2(1)";
+        QTest::newRow("multimedia") << "Command15" << "Combo3";
+        QTest::newRow("media centre") << "Command7" << "Combo2";
+        QTest::newRow("run command") << "Command13" << "Text1";
+        QTest::newRow("start/stop") << "Command14" << "Command1";  // it has no other control
+    }
+    void dialogFocusStartsOnTheFirstField()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        QString focused;
+        bool marked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+                marked = dialog->testAttribute(Qt::WA_KeyboardFocusChange);
+                if (field == QStringLiteral("Text1"))
+                    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("notepad"));
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            }
+        });
+        f.Button(button).click();
+        QCOMPARE(focused, field);
+        QVERIFY(marked);
+        QVERIFY(!f.window.selection().keyselected);  // OK wrote and reset the window
     }
 
     // After a function dialog closes, the keyboard goes on from the button that opened it.
