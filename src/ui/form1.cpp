@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "actions/key_display.h"
 #include "blocked_wait.h"
 #include "chinese_desktop.h"
@@ -71,6 +72,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
       modeData_(new ModeDataGroup(*this, lastPercentage_, layout_))
 {
     setWindowTitle(MainWindowCaption);
+    GiveAccessibleRole(*this, QAccessible::Window);  // a frame to the desktop, not a pane
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

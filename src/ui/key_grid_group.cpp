@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "accessible_role.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -21,14 +22,17 @@ constexpr QPoint PowerKeyStatusTwips(1440, 9075);
 }  // namespace
 
 KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
-    : QGroupBox(QStringLiteral("遥控器"), parent), keys_(new KeyGrid(this)), status_(new QLabel(QStringLiteral("无按键!"), this)),
-      powerKeyStatus_(new QLabel(QStringLiteral("学习开机键！"), this)),
+    : QGroupBox(QStringLiteral("遥控器"), parent), keys_(new KeyGrid(this)),
+      // The learning prompts and results go to status lines: a screen reader is told each text.
+      status_(new StatusLine(QStringLiteral("无按键!"), this)),
+      powerKeyStatus_(new StatusLine(QStringLiteral("学习开机键！"), this)),
       learning_(context, [this](const QString& text) { setPowerKeyStatus(text); })
 {
     setObjectName(QStringLiteral("Frame11"));
     connect(keys_, &KeyGrid::keyClicked, this, &KeyGridGroup::keyClicked);
 
     status_->setObjectName(QStringLiteral("Label16"));
+
     setStatus(status_->text());
 
     QPushButton* learn = PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, QStringLiteral("设定此按键"));
@@ -68,13 +72,13 @@ void KeyGridGroup::markSelectedKey(int keyNumber) { keys_->markSelectedKey(keyNu
 
 void KeyGridGroup::setStatus(const QString& text)
 {
-    status_->setText(text);
+    status_->setStatus(text);
     FitLabelToText(*status_, Px(StatusTwips.x()), Px(StatusTwips.y()));
 }
 
 void KeyGridGroup::setPowerKeyStatus(const QString& text)
 {
-    powerKeyStatus_->setText(text);
+    powerKeyStatus_->setStatus(text);
     FitLabelToText(*powerKeyStatus_, Px(PowerKeyStatusTwips.x()), Px(PowerKeyStatusTwips.y()));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 
+#include "accessible_role.h"
 #include "key_grid.h"
 #include "learning.h"
 #include "twips.h"
@@ -41,8 +42,8 @@ protected:
 
 private:
     KeyGrid* keys_;
-    QLabel* status_;
-    QLabel* powerKeyStatus_;
+    StatusLine* status_;
+    StatusLine* powerKeyStatus_;
     Learning learning_;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/focus_mark_style.h"
 #include "ui/key_grid.h"
 #include "ui/progress_strip.h"
+#include "ui/remote_panel.h"
 #include "ui/remote_choice.h"
 #include "window_fixture.h"
 
@@ -45,6 +46,7 @@ const QMap<QString, QStringList> OrderByMeaning{
 };
 
 QWidget* Focused(WindowFixture& f) { return f.window.focusWidget(); }
+
 
 // Tab from `first` until it comes round again; the controls in the order visited.
 QList<QWidget*> TabRound(QWidget* first)
@@ -380,6 +382,44 @@ private slots:
         QCOMPARE(f.window.selection().keyno, 2);
         QCOMPARE(f.Text("Label16"), QStringLiteral("键2：未定义"));
         QVERIFY(Focused(f)->objectName() == QStringLiteral("Picture4"));  // the ring stays for the next key
+    }
+
+    // The chosen key of a panel that hides it still reports where it is drawn, so a magnifier
+    // following the focus stays on it.
+    void aChosenPicturedKeyReportsItsPlace()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        auto& panel = f.Child<ui::RemotePanel>("Picture4");
+        panel.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&panel, Qt::Key_Right);
+        QTest::keyClick(&panel, Qt::Key_Return);  // key 2, hidden to show it pressed
+        QWidget* cell = panel.cellWidget(panel.currentCell());
+        QVERIFY(cell->isHidden());
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(key->state().focused);
+        QCOMPARE(key->rect(), QRect(cell->mapToGlobal(QPoint()), cell->size()));
+        QVERIFY(!key->rect().isEmpty());
+    }
+
+    // The main window is a frame to the desktop; the learning prompts and results go to status
+    // lines whose name is their text. (Qt tells a screen reader each new name only where a
+    // platform bridge is active, which the offscreen platform has not.)
+    void windowAndStatusLinesHaveTheirRoles()
+    {
+        WindowFixture f;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.window)->role(), QAccessible::Window);
+        f.ChooseModel(ui::CustomRemote);
+        f.GridKey(5).click();
+        f.Button("Command8").click();  // learned at once by the emulated receiver
+        f.Button("Command3").click();
+        QVERIFY(f.Text("Label16").startsWith(QStringLiteral("按键5成功")));
+        for (const char* name : {"Label16", "Labelp"}) {
+            auto& line = f.Child<QLabel>(name);
+            QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&line);
+            QCOMPARE(status->role(), QAccessible::StatusBar);
+            QCOMPARE(status->text(QAccessible::Name), line.text());
+        }
     }
 
     // The custom remote's grid from the keyboard: the arrows move on its 4 columns, Home and End
