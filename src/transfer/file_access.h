@@ -30,6 +30,10 @@ struct FileContents {
 // has come, `waiting` is called every so often and may throw to give up.
 FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting = {});
 
+// A problem when `path` leads to a pipe, a device or a socket: the window imports from files
+// only, since such a source may keep it waiting without end for a writer.
+FileProblem RefuseUnlessFile(const SystemPath& path);
+
 class ExportFile {
 public:
     explicit ExportFile(const SystemPath& path) : path_(path) {}
