@@ -168,6 +168,14 @@ QByteArray TemporaryNameFor(const QByteArray& target)
 
 }  // namespace
 
+FileProblem RefuseUnlessFile(const SystemPath& path)
+{
+    struct stat status {};
+    if (::stat(path.bytes(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        return std::nullopt;  // the read says what is wrong, if anything
+    return Sentence(Action::Open, path, QStringLiteral("这是管道、设备或套接字，只能从普通文件导入"));
+}
+
 FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting)
 {
     struct stat status {};

@@ -33,6 +33,10 @@ struct FileContents {
 // has come, `waiting` is called every so often and may throw to give up.
 FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting = {});
 
+// A problem when `path` leads to a pipe, a device or a socket: the window imports from files
+// only, since such a source may keep it waiting without end for a writer.
+FileProblem RefuseUnlessFile(const SystemPath& path);
+
 // What QSaveFile would do, done here because it falls short of what a backup needs:
 //  - It renames its temporary file over whatever has the name, so a device, a pipe or a socket
 //    would be replaced by a plain file; here only a regular file (or a link to one) is replaced.

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "actions/key_display.h"
 #include "blocked_wait.h"
 #include "chinese_desktop.h"
@@ -74,6 +75,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
       modeData_(new ModeDataGroup(*this, lastPercentage_, layout_))
 {
     setWindowTitle(MainWindowCaption);
+    GiveAccessibleRole(*this, QAccessible::Window);  // a frame to the desktop, not a pane
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -118,6 +120,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     readingOrder.append(QList<QWidget*>(panels_.begin(), panels_.end()));
     readingOrder.append({modeSelection_, functionButtons_, modeSwitch_, modeData_});
     OrderTabs(readingOrder);
+    FocusFromTheStart(remoteChoice_->list());
 
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);
@@ -129,14 +132,13 @@ Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!guard_.busy()) {
-        event->accept();
-    } else if (wait_.awaitingKey()) {
-        wait_.Abandon();
-        event->accept();
-    } else {
+    if (!guard_.closable()) {
         event->ignore();  // the busy cursor tells why
+        return;
     }
+    if (guard_.busy())
+        wait_.Abandon();
+    event->accept();
 }
 
 ModeSelection Form1::selectedModes() const { return modeSelection_->selectedModes(); }

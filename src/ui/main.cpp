@@ -8,6 +8,7 @@
 #include "chinese_desktop.h"
 #include "focus_mark_style.h"
 #include "form1.h"
+#include "front_calls.h"
 #include "remote_choice.h"
 #include "link/session.h"
 #include "program_ending.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     ui::ProgramEnding ending(*prompts);
 
     ui::BlockedWait wait;
-    link::Session session([&wait] { wait.PumpAwaitingKey(); });
+    link::Session session([&wait] { wait.Pump(); });
     session.exchange().setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         using Direction = link::ReportExchange::TraceDirection;
         switch (direction) {
@@ -67,8 +68,12 @@ int main(int argc, char** argv)
     ui::Form1 window(session.exchange(), *prompts, wait, ending);  // its initial selections are made here
     // Discovery, the single-instance test, then the probe; no window is shown if they fail.
     ending.Catching([&] { session.StartUp(); });
-    if (ending.ended())
+    if (ending.ended()) {
+        if (ending.exitStatus() == ui::SecondCopyExit)
+            ui::CallToTheFront(ui::FrontCallsSocket());
         return ending.exitStatus();
+    }
+    const ui::FrontCalls frontCalls(window, ui::FrontCallsSocket());
     window.ShowRemoteModel(ui::Remote1);
 
     ui::OpenOnScreen(window, ui::Form1::LayoutSize());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "progress_strip.h"
+#include "tab_order.h"
 #include "transfer/texts.h"
 #include "transfer_dialogs.h"
 #include "twips.h"
@@ -33,6 +34,8 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
       strip_(new ProgressStrip(transfer::Strip::B, this))
 {
     setObjectName(QStringLiteral("Frame1(0)"));
+    // Tab reads the mode list, then the buttons that act on that mode.
+    ReadColumnByColumn(*this);
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 

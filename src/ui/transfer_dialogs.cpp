@@ -2,6 +2,7 @@
 
 #include "busy_cursor.h"
 #include "progress_strip.h"
+#include "transfer/file_access.h"
 #include "transfer/file_name.h"
 #include "transfer/system_path.h"
 #include "transfer/texts.h"
@@ -25,7 +26,17 @@ QString AskSaveTarget(Prompts& prompts)
     return path;
 }
 
-QString AskOpenSource(Prompts& prompts) { return prompts.OpenFileName(transfer::text::OpenDialogTitle); }
+QString AskOpenSource(Prompts& prompts)
+{
+    const QString chosen = prompts.OpenFileName(transfer::text::OpenDialogTitle);
+    if (chosen.isEmpty())
+        return {};
+    if (const transfer::FileProblem problem = transfer::RefuseUnlessFile(chosen)) {
+        prompts.Message(MessageIcon::Error, *problem);
+        return {};
+    }
+    return chosen;
+}
 
 void ShowUnfinished(Prompts& prompts, const transfer::TransferResult& result)
 {

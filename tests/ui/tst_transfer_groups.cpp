@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(g.settings.strip().litCells(), 22);
     }
 
+    // A pipe with no writer would keep the window waiting without end: both imports refuse it,
+    // naming it, before anything is sent or reset.
+    void importsRefuseAPipe_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("settings") << "Command11";
+        QTest::newRow("mode data") << "Command4";
+    }
+    void importsRefuseAPipe()
+    {
+        QFETCH(QString, button);
+        Groups g;
+        const QString pipe = folder().filePath("backup.bin");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        g.prompts_.fileNames = {pipe};
+        g.Click(button == "Command11" ? static_cast<QWidget&>(g.settings) : g.modeData, qPrintable(button));
+        QCOMPARE(g.LastText(), QStringLiteral("无法打开文件“%1”：这是管道、设备或套接字，只能从普通文件导入。").arg(pipe));
+        QCOMPARE(g.prompts_.asked.back().question.icon, MessageIcon::Error);
+        QVERIFY(g.port_.sent().empty());
+        QCOMPARE(g.resets, 0);
+    }
+
     void overwriteQuestion_data()
     {
         QTest::addColumn<Answer>("answer");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "colour_contrast.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
 #include "ui/blocked_wait.h"
@@ -32,22 +33,9 @@ using namespace starbridge::test;
 
 namespace {
 
-constexpr double LeastContrast = 4.5;
+constexpr double LeastContrast = 4.5;  // for text
 // Disabled text is greyed, as desktops draw it, and still readable.
 constexpr double LeastDisabledContrast = 3.0;
-
-double Luminance(const QColor& colour)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark scheme as a desktop hands it to the application: light text on dark boxes.
 QPalette DarkScheme(QColor window, QColor base, QColor text, QColor button)

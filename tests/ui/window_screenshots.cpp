@@ -112,5 +112,15 @@ int main(int argc, char** argv)
                               Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
         QTest::keyClick(window.focusWidget(), key);
     saved = Save(window, folder, QStringLiteral("remote1-keyboard-focus")) && saved;
+
+    // The custom remote's grid from the keyboard: Tab into it, two rows down from the key the ring
+    // was left on, Space selects that key;
+    // the ring stays on its disabled button.
+    models->setCurrentIndex(ui::CustomRemote);
+    emit models->activated(ui::CustomRemote);
+    models->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(window.focusWidget(), key);
+    saved = Save(window, folder, QStringLiteral("custom-keyboard-focus")) && saved;
     return saved ? 0 : 1;
 }
