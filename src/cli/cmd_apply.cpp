@@ -3,7 +3,7 @@
 #include "commands.h"
 #include "config_diff.h"
 #include "config_json.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "file_image.h"
 #include "functions/describe.h"
 #include "functions/run_command.h"
@@ -211,7 +211,7 @@ int RunApply(const Invocation& invocation, Tools& tools)
     int sent = 0;
     try {
         sent = Send(tools, current, WritesOf(plan.target, scope));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         tools.console.Tell("已中断：接收器只写入了一部分改动（再次运行 apply 会写入其余的）。");
         return ExitInterrupted;
     }

@@ -5,7 +5,7 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/mode_data.h"
@@ -168,10 +168,10 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "导出设定", Leaves::NoFile, [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, Utf8(transfer::text::ExportSettingsCaption), Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportSettings(tools.receiver, Named(path), observer);
                       }));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, Leaves::NoFile);
     }
 }
@@ -197,13 +197,13 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
                                               return transfer::ImportSettingsBytes(tools.receiver, *file, tools.last,
                                                                                    observer);
                                           };
-        const TransferResult result = Run(tools, "导入设定", Leaves::PartlyWritten, [&](TransferObserver observer) {
+        const TransferResult result = Run(tools, Utf8(transfer::text::ImportSettingsCaption), Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
             return import(observer);
         });
         const std::string hint = "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。";
         status = Finish(tools, result, hint);
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
     if (onlyChanges)
@@ -223,15 +223,15 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
         if (invocation.has("only-changes")) {
             transfer::ChangesRun changes;
             const TransferResult result =
-                Run(tools, "清空设定", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                Run(tools, Utf8(transfer::text::ClearSettingsCaption), Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
                         return transfer::ClearSettingsChanges(tools.receiver, observer);
                     }));
             return SayCommands(tools, Finish(tools, result), changes);
         }
-        return Finish(tools, Run(tools, "清空设定", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption), Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearSettings(tools.receiver, observer);
                       }));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, Leaves::PartlyCleared);
     }
 }
@@ -245,11 +245,11 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
     try {
-        return Finish(tools, Run(tools, "从控制器导出", Leaves::NoFile, [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, Utf8(transfer::text::ExportModeDataCaption), Leaves::NoFile, [&](const TransferObserver& observer) {
                           return transfer::ExportModeData(tools.receiver, mode.mode, Named(path),
                                                           tools.last, observer);
                       }));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, Leaves::NoFile);
     }
 }
@@ -278,12 +278,12 @@ int RunImportData(const Invocation& invocation, Tools& tools)
                                               return transfer::ImportModeDataBytes(tools.receiver, mode.mode, *file,
                                                                                    tools.last, observer);
                                           };
-        const TransferResult result = Run(tools, "导入到控制器", Leaves::PartlyWritten, [&](TransferObserver observer) {
+        const TransferResult result = Run(tools, Utf8(transfer::text::ImportModeDataCaption), Leaves::PartlyWritten, [&](TransferObserver observer) {
             observer.ready = [&sending] { sending = true; };
             return import(observer);
         });
         status = Finish(tools, result, LengthHint(path, mode.mode));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, sending ? Leaves::PartlyWritten : Leaves::NothingWritten);
     }
     if (onlyChanges)
@@ -307,15 +307,15 @@ int RunClearData(const Invocation& invocation, Tools& tools)
         if (invocation.has("only-changes")) {
             transfer::ChangesRun changes;
             const TransferResult result =
-                Run(tools, "清空控制器", Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
+                Run(tools, Utf8(transfer::text::ClearModeDataCaption), Leaves::PartlyCleared, OnlyChanges(changes, [&](const TransferObserver& observer) {
                         return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
                     }));
             return SayCommands(tools, Finish(tools, result), changes);
         }
-        return Finish(tools, Run(tools, "清空控制器", Leaves::PartlyCleared, [&](const TransferObserver& observer) {
+        return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption), Leaves::PartlyCleared, [&](const TransferObserver& observer) {
                           return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                       }));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         return Stop(tools, Leaves::PartlyCleared);
     }
 }

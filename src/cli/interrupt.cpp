@@ -35,7 +35,7 @@ bool InterruptRequested() { return interrupted != 0; }
 void StopIfInterrupted()
 {
     if (InterruptRequested())
-        throw Stopped{Stopped::Why::Interrupted};
+        throw link::Cancelled{link::Cancelled::Why::Interrupted};
 }
 
 WaitLimit::WaitLimit(std::optional<std::chrono::milliseconds> limit)
@@ -48,7 +48,7 @@ void WaitLimit::Check() const
 {
     StopIfInterrupted();
     if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
-        throw Stopped{Stopped::Why::TimedOut};
+        throw link::Cancelled{link::Cancelled::Why::TimedOut};
 }
 
 }  // namespace starbridge::cli

@@ -5,25 +5,22 @@
 #include <chrono>
 #include <optional>
 
-namespace starbridge::cli {
+#include "link/cancelled.h"
 
-// Thrown where a command stops early; caught where the command reports it.
-struct Stopped {
-    enum class Why { Interrupted, TimedOut };
-    Why why;
-};
+namespace starbridge::cli {
 
 // Takes over SIGINT for the rest of the run.
 void CatchInterrupt();
 bool InterruptRequested();
-// Throws Stopped{Interrupted} once Ctrl-C was pressed.
+// Throws link::Cancelled{Interrupted} once Ctrl-C was pressed; the command stops where it
+// catches it and says what it left.
 void StopIfInterrupted();
 
 // A wait that Ctrl-C ends, and that `limit` ends too when it is given.
 class WaitLimit {
 public:
     explicit WaitLimit(std::optional<std::chrono::milliseconds> limit);
-    // Throws Stopped when the wait should end.
+    // Throws link::Cancelled when the wait should end.
     void Check() const;
 
 private:

@@ -7,7 +7,7 @@
 
 #include "command_table.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "link/program_end.h"
 
@@ -51,7 +51,7 @@ int Run(const Invocation& invocation, Console& console)
         if (!tools.leftIfEnded.empty() && receiver.reached())
             console.Tell(tools.leftIfEnded);
         return ExitStatusOf(ended.ending);
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         console.Tell("已中断。");
         return ExitInterrupted;
     }

@@ -71,7 +71,7 @@ void BlockedWait::PumpAwaitingKey()
     Pump();
     if (abandoned_) {
         abandoned_ = false;
-        throw WaitAbandoned{};
+        throw link::Cancelled{link::Cancelled::Why::WindowClosed};
     }
 }
 

@@ -4,11 +4,9 @@
 
 #include <QObject>
 
-namespace starbridge::ui {
+#include "link/cancelled.h"
 
-// Thrown out of a wait for a remote key once the user has closed the main window: the wait has
-// no time limit and nothing is pending during it, so the program ends without waiting further.
-struct WaitAbandoned {};
+namespace starbridge::ui {
 
 class BlockedWait : public QObject {
     Q_OBJECT
@@ -17,7 +15,9 @@ public:
     // One slice of the wait: paint what is due, drop what the user typed or clicked.
     void Pump();
     // The same, for a wait that only the user can end (learning waits for a remote key). Throws
-    // WaitAbandoned when the main window was closed during the slice.
+    // link::Cancelled{WindowClosed} when the main window was closed during the slice: the wait
+    // has no time limit and nothing is pending during it, so the program ends without waiting
+    // further.
     void PumpAwaitingKey();
 
     // Whether a wait for a remote key is under way: the main window may then be closed.
