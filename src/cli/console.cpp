@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "exit_status.h"
 #include "messages/control_escapes.h"
+#include "messages/exit_status.h"
+#include "text/system_errors.h"
 
 namespace starbridge::cli {
 
@@ -94,25 +95,11 @@ int Console::Close(int status)
     if (::close(STDOUT_FILENO) != 0 && errno != EBADF && out_.error == 0)
         out_.error = errno != 0 ? errno : EIO;
     if (out_.error != 0)
-        Tell("无法写入标准输出：" + WriteFailureReason(out_.error) + "。");
+        Tell("无法写入标准输出：" + text::SystemErrorReason(out_.error) + "。");
     err_.Flush();
     if ((out_.error != 0 || err_.error != 0) && status == ExitDone)
         return ExitFileFailed;
     return status;
-}
-
-std::string WriteFailureReason(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "磁盘空间不足";
-    case EFBIG: return "文件太大";
-    case EPIPE: return "读取输出的程序已经退出";
-    case EBADF: return "它已关闭";
-    case EIO: return "读写出错";
-    default: break;
-    }
-    return "系统错误（错误号 " + std::to_string(error) + "）";
 }
 
 Console::ProgressBar::ProgressBar(Console& console, std::string label) : console_(console), label_(std::move(label))

@@ -82,7 +82,4 @@ private:
     bool barLineOpen_ = false;
 };
 
-// Why a stream could not be written, in the user's words.
-std::string WriteFailureReason(int error);
-
 }  // namespace starbridge::cli

@@ -2,7 +2,7 @@
 
 #include "command_table.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "link/program_end.h"
 #include "receiver_session.h"
@@ -25,7 +25,7 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
         if (const std::string left = ending.Left(); !left.empty() && receiver.reached())
             console.Tell(left);
         return ExitStatusOf(ended.ending);
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         const std::string left = ending.Left();
         console.Tell(left.empty() ? "已中断。" : "已中断：" + left);
         return InterruptedStatus();

@@ -52,7 +52,7 @@ int InterruptedStatus() { return 128 + (interrupted != 0 ? static_cast<int>(inte
 void StopIfInterrupted()
 {
     if (InterruptRequested())
-        throw Stopped{Stopped::Why::Interrupted};
+        throw link::Cancelled{link::Cancelled::Why::Interrupted};
 }
 
 WaitLimit::WaitLimit(std::optional<std::chrono::milliseconds> limit)
@@ -65,7 +65,7 @@ void WaitLimit::Check() const
 {
     StopIfInterrupted();
     if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
-        throw Stopped{Stopped::Why::TimedOut};
+        throw link::Cancelled{link::Cancelled::Why::TimedOut};
 }
 
 }  // namespace starbridge::cli

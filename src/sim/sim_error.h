@@ -11,7 +11,7 @@ public:
     explicit SimError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// "what：reason", the reason in Chinese where the program knows it, the error number otherwise.
+// "what：reason", the reason worded as the other programs word it.
 std::string SystemErrorText(const std::string& what, int error);
 
 }  // namespace starbridge::sim

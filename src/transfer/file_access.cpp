@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/system_errors.h"
+
 namespace starbridge::transfer {
 
 namespace {
@@ -36,25 +38,7 @@ QString Sentence(Action action, const SystemPath& path, const QString& reason)
 QString ReasonFor(Action action, int error)
 {
     const bool creating = action == Action::Create || action == Action::Write;
-    switch (error) {
-    case ENOENT: return creating ? QStringLiteral("所在的文件夹不存在") : QStringLiteral("文件不存在");
-    case ENOTDIR: return QStringLiteral("路径中的某一项不是文件夹");
-    case EACCES:
-    case EPERM:
-        return creating ? QStringLiteral("没有在所在文件夹中写入的权限") : QStringLiteral("没有读取这个文件的权限");
-    case EROFS: return QStringLiteral("所在的磁盘只能读取，不能写入");
-    case EISDIR: return QStringLiteral("这是一个文件夹，不是文件");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("磁盘空间不足");
-    case ENAMETOOLONG: return QStringLiteral("文件名太长");
-    case ELOOP: return QStringLiteral("符号链接太多，或者链接指回了自己");
-    case ENXIO: return QStringLiteral("这是套接字或没有接上的设备，不是文件");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("同时打开的文件太多");
-    case EIO: return QStringLiteral("磁盘读写出错");
-    default: break;
-    }
-    return QStringLiteral("系统错误（错误号 %1）").arg(error);
+    return QString::fromStdString(text::SystemErrorReason(error, creating ? text::FileUse::Creating : text::FileUse::Reading));
 }
 
 // An open file, closed on every way out, a thrown wait included.

@@ -59,7 +59,7 @@ void BlockedWait::Pump()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (abandoned_) {
         abandoned_ = false;
-        throw WaitAbandoned{};
+        throw link::Cancelled{link::Cancelled::Why::WindowClosed};
     }
 }
 

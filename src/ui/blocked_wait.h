@@ -4,12 +4,9 @@
 
 #include <QObject>
 
-namespace starbridge::ui {
+#include "link/cancelled.h"
 
-// Thrown out of a painted wait once the user has closed the main window during learning: the
-// wait for a remote key has no time limit, so the program ends without waiting further, and
-// before anything of the learned code is written.
-struct WaitAbandoned {};
+namespace starbridge::ui {
 
 class BlockedWait : public QObject {
     Q_OBJECT
@@ -19,6 +16,7 @@ public:
     // WaitAbandoned when the main window accepted a close during the slice: the close is taken
     // whenever its event arrives, before, during or after the wait for a remote key.
     void Pump();
+namespace starbridge::ui {
 
     // The main window accepted a close during the operation; the slice that delivered it ends
     // the operation.

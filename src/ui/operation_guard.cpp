@@ -17,7 +17,7 @@ bool OperationGuard::Run(const std::function<void()>& operation, OnClose onClose
     } release{busy_};
     try {
         ending_.Catching(operation);
-    } catch (const WaitAbandoned&) {
+    } catch (const link::Cancelled&) {
         ending_.EndQuietly();
     }
     return true;

@@ -15,7 +15,6 @@ constexpr int Done = 0;
 constexpr int ReceiverInUse = 4;
 constexpr int NotDone = 5;
 constexpr int Interrupted = 130;
-constexpr int WindowSecondCopy = 3;
 constexpr int PatienceMs = 20000;
 
 constexpr const char* ProbeLine = "05 fe 00 00 00 00 01 00 (read 0..0, count 1)";
@@ -206,7 +205,7 @@ private slots:
 
         std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
         QVERIFY(window->waitForFinished(PatienceMs));
-        QCOMPARE(window->exitCode(), WindowSecondCopy);
+        QCOMPARE(window->exitCode(), ReceiverInUse);
         // The window's own message, and a line that names the program holding the receiver.
         QCOMPARE(QString::fromUtf8(ReadFile(rig_->file("window.prompts"))),
                  QString("message icon=0 text=程序已经启动，不能再次加载！ detail=starbridge-cli（进程 %1）正在使用接收器。\n")

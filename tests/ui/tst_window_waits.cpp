@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "messages/exit_status.h"
 #include "window_fixture.h"
 
 using namespace starbridge;
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(w.port.sent().size(), std::size_t(3));
         QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("控制器未连接！")});
         QVERIFY(w.ending.ended());
-        QCOMPARE(w.ending.exitStatus(), ui::ReceiverFailureExit);
+        QCOMPARE(w.ending.exitStatus(), ExitReceiverFailed);
         QVERIFY(!w.window.guard().busy());
 
         w.window.findChild<QAbstractButton*>("Command1(6)")->click();
