@@ -13,10 +13,9 @@ class BlockedWait : public QObject {
 
 public:
     // One slice of the wait: paint what is due, drop what the user typed or clicked. Throws
-    // WaitAbandoned when the main window accepted a close during the slice: the close is taken
+    // link::Cancelled{WindowClosed} when the main window accepted a close during the slice: the close is taken
     // whenever its event arrives, before, during or after the wait for a remote key.
     void Pump();
-namespace starbridge::ui {
 
     // The main window accepted a close during the operation; the slice that delivered it ends
     // the operation.
