@@ -11,6 +11,7 @@
 #include "front_calls.h"
 #include "remote_choice.h"
 #include "link/session.h"
+#include "messages/exit_status.h"
 #include "program_ending.h"
 #include "prompts.h"
 #include "protocol/requests.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     // Discovery, the single-instance test, then the probe; no window is shown if they fail.
     ending.Catching([&] { session.StartUp(); });
     if (ending.ended()) {
-        if (ending.exitStatus() == ui::SecondCopyExit)
+        if (ending.exitStatus() == starbridge::ExitReceiverInUse)  // another copy holds the receiver
             ui::CallToTheFront(ui::FrontCallsSocket());
         return ending.exitStatus();
     }
