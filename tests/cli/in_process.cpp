@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -148,6 +149,12 @@ void SetMemory(EmulatedReceiver& receiver, const QByteArray& memory)
     memory::Bytes& bytes = receiver.port().receiver().memory();
     for (std::size_t a = 0; a < bytes.size() && a < static_cast<std::size_t>(memory.size()); ++a)
         bytes[a] = static_cast<Byte>(memory[static_cast<qsizetype>(a)]);
+}
+
+int EmulatedReceiver::writesSent() const
+{
+    return static_cast<int>(std::ranges::count_if(
+        port_.sent(), [](const test::SentCommand& sent) { return sent.bytes[1] == request::WriteMemoryOpcode; }));
 }
 
 }  // namespace starbridge::clitest

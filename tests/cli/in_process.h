@@ -34,6 +34,8 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
     bool reached() const override { return !port_.sent().empty(); }
+    // The WriteMemory commands sent so far.
+    int writesSent() const;
     void setWaitCheck(std::function<void()>) override {}
 
 private:

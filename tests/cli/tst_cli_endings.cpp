@@ -17,18 +17,6 @@
 using namespace starbridge;
 using namespace starbridge::clitest;
 
-namespace {
-
-int WritesSent(EmulatedReceiver& receiver)
-{
-    int writes = 0;
-    for (const test::SentCommand& sent : receiver.port().sent())
-        writes += sent.bytes[1] == 0xFF ? 1 : 0;
-    return writes;
-}
-
-}  // namespace
-
 class CliEndingsTest : public QObject {
     Q_OBJECT
 
@@ -79,7 +67,7 @@ private slots:
             // Silent after the reads and one write: apply's reads are all that precede it.
             EmulatedReceiver probe;
             RunCli(probe, command);
-            receiver.port().fallSilentAfter(static_cast<int>(probe.port().sent().size()) - WritesSent(probe) + 1);
+            receiver.port().fallSilentAfter(static_cast<int>(probe.port().sent().size()) - probe.writesSent() + 1);
         } else {
             receiver.setBeforeCommand([stopAt, signal](int sent) {
                 if (sent == stopAt)
@@ -176,7 +164,7 @@ private slots:
         const Ran ran = RunCli(receiver, {"apply", File("refused.json", json)});
         QCOMPARE(ran.status, 2);
         QVERIFY2(ran.err.contains(said), qPrintable(ran.err));
-        QCOMPARE(WritesSent(receiver), 0);
+        QCOMPARE(receiver.writesSent(), 0);
         // Shown by no receiver: the receiver is not even read. Else only that key and mode is.
         QCOMPARE(receiver.port().sent().empty(), fileAlone);
         QVERIFY(receiver.port().sent().size() < 20);
@@ -192,7 +180,7 @@ private slots:
         const Ran ran = RunCli(receiver, {"apply", File("code.json", json)});
         QCOMPARE(ran.status, 2);
         QVERIFY2(ran.err.contains("键3 红外码：客户码1，数据码2已经属于键8：此按键码已被使用！"), qPrintable(ran.err));
-        QCOMPARE(WritesSent(receiver), 0);
+        QCOMPARE(receiver.writesSent(), 0);
     }
 
     // A file longer than any backup is called that.

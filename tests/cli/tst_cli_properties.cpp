@@ -116,14 +116,6 @@ QByteArray ApplyJson(int key, const QList<std::pair<int, QString>>& modes)
     return QJsonDocument(QJsonObject{{"keys", QJsonArray{QJsonObject{{"key", key}, {"modes", list}}}}}).toJson();
 }
 
-int WritesSent(EmulatedReceiver& receiver)
-{
-    int writes = 0;
-    for (const test::SentCommand& sent : receiver.port().sent())
-        writes += sent.bytes[1] == 0xFF ? 1 : 0;
-    return writes;
-}
-
 }  // namespace
 
 class CliPropertiesTest : public QObject {
@@ -230,7 +222,7 @@ private slots:
                                         .arg(Seed()).arg(trial).arg(key).arg(what, byCommand.err, byFile.err);
             QVERIFY2((byCommand.status == 0) == (byFile.status == 0), qPrintable(context));
             if (byCommand.status != 0) {
-                QVERIFY2(byFile.status == 2 && WritesSent(applied) == 0, qPrintable(context));
+                QVERIFY2(byFile.status == 2 && applied.writesSent() == 0, qPrintable(context));
                 continue;
             }
             QVERIFY2(Shown(assigned) == Shown(applied), qPrintable(context));
@@ -318,7 +310,7 @@ private slots:
                 continue;
             }
             QVERIFY2(ran.status == (signal == 0 ? 1 : 128 + signal), qPrintable(context));
-            const int written = WritesSent(receiver);
+            const int written = receiver.writesSent();
             const bool changed = MemoryOf(receiver) != memory;
             if (ran.err.contains("接收器中没有写入任何内容"))
                 QVERIFY2(written == 0 && !changed, qPrintable(context));
