@@ -70,12 +70,14 @@ void RequireInvocation(const cli::Invocation& invocation)
 {
     const cli::CommandRow* command = cli::FindCommand(invocation.command);
     Require(command != nullptr, "a command that is not in the table: " + invocation.command);
+    Require(command->run != nullptr, "a command that main() cannot run: " + invocation.command);
     const auto operands = static_cast<int>(invocation.operands.size());
     Require(operands >= command->leastOperands && (command->mostOperands < 0 || operands <= command->mostOperands),
             "operands out of bounds for " + invocation.command);
     for (const auto& [name, value] : invocation.options) {
-        const cli::OptionRow* option = cli::FindOption(name);
-        Require(option != nullptr && cli::TakesOption(*command, name), "an option the command does not take: " + name);
+        const cli::OptionRow* option = command_line::FindOption(cli::Grammar(), name);
+        Require(option != nullptr && command_line::TakesOption(*command, name),
+                "an option the command does not take: " + name);
         Require(!option->valueName.empty() || value.empty(), "a switch with a value: " + name);
     }
     RequireValuesRead(invocation);

@@ -2,39 +2,20 @@
 // the table of commands before anything else happens.
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <variant>
 #include <vector>
+
+#include "command_line/parse.h"
 
 namespace starbridge::cli {
 
-struct Invocation {
-    std::string command;
-    std::vector<std::string> operands;
-    std::map<std::string, std::string, std::less<>> options;  // by long name; a switch holds ""
+using command_line::CommandLine;
+using command_line::Invocation;
+using command_line::ShowHelp;
+using command_line::ShowVersion;
+using command_line::UsageError;
 
-    bool has(std::string_view option) const { return options.find(option) != options.end(); }
-    std::optional<std::string> value(std::string_view option) const;
-};
-
-// --help, or `help [COMMAND]`: the help of the program, or of one command when named.
-struct ShowHelp {
-    std::string command;
-};
-
-struct ShowVersion {};
-
-struct UsageError {
-    std::string message;
-    std::string command;  // the command whose help to point at; empty for the program's
-};
-
-using CommandLine = std::variant<Invocation, ShowHelp, ShowVersion, UsageError>;
-
-// `arguments` without the program's name.
+// `arguments` without the program's name. `help [COMMAND]` is answered as --help is.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace starbridge::cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "commands.h"
+
 namespace starbridge::cli {
 
 namespace {
@@ -22,13 +24,13 @@ constexpr auto OptionTable = std::to_array<OptionRow>({
 });
 
 constexpr auto CommandTable = std::to_array<CommandRow>({
-    {"list", "[--json]",
+    {{"list", "[--json]",
      "列出找到的接收器接口，以及能否打开",
      "列出程序能找到的每一个接收器接口：真实的 USB 接收器和 starbridge-sim 提供的虚拟接收器，\n"
      "以及它们的路径和能否打开。打不开时给出与窗口相同的权限说明。只打开接口，不发送任何命令。\n"
      "没有能打开的接收器时退出状态为 1。",
-     "json", 0, 0},
-    {"show", "[KEY…] [--json]\n       starbridge-cli show FILE [KEY…] [--mode N] [--json]",
+     "json", 0, 0}, RunList},
+    {{"show", "[KEY…] [--json]\n       starbridge-cli show FILE [KEY…] [--mode N] [--json]",
      "显示按键的红外码和 8 个模式中的功能（默认全部 64 个按键），以及开机键",
      "从接收器读出每个 KEY 的红外码和它在模式1至模式8中的功能，文字与窗口显示的相同；\n"
      "最后显示开机键的红外码。不写 KEY 时显示全部 64 个按键。\n"
@@ -39,43 +41,43 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "  7930 至 7940 字节  所有模式数据文件：8 个模式的功能\n"
      "\n"
      "在终端上输出对齐的表格；输出到管道时各列以制表符分隔；--json 输出稳定的 JSON。",
-     "json mode", 0, -1},
-    {"export-codes", "FILE [--yes]",
+     "json mode", 0, -1}, RunShow},
+    {{"export-codes", "FILE [--yes]",
      "把 64 个按键的红外码导出到设定文件（128 字节）",
      "与窗口的“导出设定”相同：逐个读出每个按键的客户码和数据码，写入 FILE。\n"
      "先写入同一目录下的临时文件，完成后才替换 FILE，失败时原来的文件不变。\n"
      "FILE 已存在时先询问是否覆盖，加 --yes 则直接覆盖。文件名按原样使用，不会自动添加 .bin。",
-     "yes", 1, 1},
-    {"import-codes", "FILE [--verify] [--only-changes]",
+     "yes", 1, 1}, RunExportCodes},
+    {{"import-codes", "FILE [--verify] [--only-changes]",
      "把设定文件中的红外码写入接收器",
      "与窗口的“导入设定”相同：FILE 必须正好 128 字节。\n"
      "加 --only-changes 时先读出接收器中的红外码（每次 7 个字节），只写入与文件不同的；\n"
      "接收器最后与完整导入完全相同。再加 --verify 时只读回写入过的部分。",
-     "verify only-changes", 1, 1},
-    {"clear-codes", "[--yes] [--only-changes]",
+     "verify only-changes", 1, 1}, RunImportCodes},
+    {{"clear-codes", "[--yes] [--only-changes]",
      "清除全部 64 个按键的红外码",
      "与窗口的“清空设定”相同：先询问“是否清除所有按键设定？”，加 --yes 则不询问。\n"
      "加 --only-changes 时先读出接收器，只写入还没有清除的按键。",
-     "yes only-changes", 0, 0},
-    {"export-data", "[--mode N] FILE [--yes]",
+     "yes only-changes", 0, 0}, RunClearCodes},
+    {{"export-data", "[--mode N] FILE [--yes]",
      "导出一个模式（960 字节）或所有模式（7938 字节）的功能数据",
      "与窗口的“从控制器导出”相同。不加 --mode 时导出所有模式。\n"
      "先写入临时文件，完成后才替换 FILE；FILE 已存在时先询问是否覆盖，加 --yes 则直接覆盖。",
-     "mode yes", 1, 1},
-    {"import-data", "[--mode N] FILE [--verify] [--only-changes]",
+     "mode yes", 1, 1}, RunExportData},
+    {{"import-data", "[--mode N] FILE [--verify] [--only-changes]",
      "把数据文件写入接收器",
      "与窗口的“导入到控制器”相同。加 --mode N 时 FILE 必须正好 960 字节，可以写入任意模式；\n"
      "不加时 FILE 必须为 7930 至 7940 字节，写入所有模式。\n"
      "加 --only-changes 时先读出要写入的范围（每次 7 个字节），只写入与文件不同的字节对，\n"
      "按地址顺序；接收器最后与完整导入完全相同。再加 --verify 时只读回写入过的部分。",
-     "mode verify only-changes", 1, 1},
-    {"clear-data", "[--mode N] [--yes] [--only-changes]",
+     "mode verify only-changes", 1, 1}, RunImportData},
+    {{"clear-data", "[--mode N] [--yes] [--only-changes]",
      "清除一个模式或所有模式的功能数据",
      "与窗口的“清空控制器”相同：先询问“是否清除所选功能设定？”，加 --yes 则不询问。\n"
      "一个模式清为 0x00，所有模式清为 0xFF。\n"
      "加 --only-changes 时先读出接收器，只写入还不是清除后的值的字节对。",
-     "mode yes only-changes", 0, 0},
-    {"diff", "A [B] [--mode N] [--bytes] [--json]",
+     "mode yes only-changes", 0, 0}, RunClearData},
+    {{"diff", "A [B] [--mode N] [--bytes] [--json]",
      "比较两份配置，用 show 的文字列出不同之处",
      "A 和 B 是同一种备份文件（按长度区分，与 show FILE 相同），或者写 - 表示接收器；\n"
      "不写 B 时与接收器比较。每行一处不同，写作“现在 → 恢复之后”：现在是接收器，\n"
@@ -89,8 +91,8 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "所有模式数据文件已包含全部模式，给它加 --mode 是用法错误。\n"
      "\n"
      "退出状态：相同为 0，不同为 1（与 diff 相同）；用法错误为 2；文件错误或两个文件种类不同为 3。",
-     "mode bytes json", 1, 2},
-    {"apply", "FILE.json [--dry-run]",
+     "mode bytes json", 1, 2}, RunDiff},
+    {{"apply", "FILE.json [--dry-run]",
      "把 show --json 格式的配置写入接收器，只写入不同之处",
      "FILE.json 的格式与 show --json 输出的相同，可以手工修改；文件中没有的按键和模式保持不变。\n"
      "先检查每一个功能文字（与 assign 相同），有错时列出全部错误，不发送任何命令，退出状态为 2。\n"
@@ -100,21 +102,21 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "\n"
      "退出状态：成功（包括没有要改变的）为 0；接收器没有回答为 1；功能文字、按键或模式写错，\n"
      "或与接收器冲突为 2；文件无法读取或不是这种 JSON 为 3；接收器正被使用为 4；被中断为 130。",
-     "dry-run", 1, 1},
-    {"learn", "KEY [--timeout SECONDS]",
+     "dry-run", 1, 1}, RunApply},
+    {{"learn", "KEY [--timeout SECONDS]",
      "学习按键 KEY 的红外码：等待按下遥控器按键",
      "与窗口的“设定此按键”相同：发出学习命令后等待按下遥控器按键，然后检查 64 个按键中\n"
      "是否已有这个码（包括 KEY 自己）；已有时显示“此按键码已被使用！”，不写入任何内容。\n"
      "接收器回答客户码255、数据码255（没有收到码）时也不写入任何内容。\n"
      "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
-     "timeout", 1, 1},
-    {"learn-power", "[--timeout SECONDS]",
+     "timeout", 1, 1}, RunLearn},
+    {{"learn-power", "[--timeout SECONDS]",
      "学习开机键的红外码",
      "与窗口的“设定开机键”相同：等待按下遥控器按键，把它的码设为开机键。\n"
      "接收器回答客户码255、数据码255（没有收到码）时不写入任何内容，原来的开机键不变。\n"
      "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
-     "timeout", 0, 0},
-    {"assign", "KEY --modes LIST FUNCTION",
+     "timeout", 0, 0}, RunLearnPower},
+    {{"assign", "KEY --modes LIST FUNCTION",
      "在 LIST 中的每个模式里为按键 KEY 设定功能 FUNCTION",
      "FUNCTION 按 show 显示的样子书写，所以 show 显示的文字可以原样用在这里，例如：\n"
      "  \"键盘:Ctl+a\"  \"鼠标: 左键\"  \"多媒体：音量+\"  \"MCE媒体中心：开始\"  \"启动/停止 控制器\"\n"
@@ -126,20 +128,20 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "设定后按 show 将显示的样子说出设定的功能（\"键盘:Ctl+A\" 显示为 \"键盘:Ctl+a\"）。\n"
      "KEY 是模式切换键时另有提示：模式1中的切换标记让新功能在各模式中都不显示、不起作用，\n"
      "设定模式1则会取代这个标记。",
-     "modes", 2, 2},
-    {"mode-switch", "KEY T1 T2 T3 T4 T5 T6 T7 T8",
+     "modes", 2, 2}, RunAssign},
+    {{"mode-switch", "KEY T1 T2 T3 T4 T5 T6 T7 T8",
      "把按键 KEY 设为模式切换键",
      "与窗口的“模式切换”相同：Tn 是在模式 n 中按下 KEY 时切换到的模式（1 至 8）。\n"
      "例如 starbridge-cli mode-switch 3 2 3 4 5 6 7 8 1 让每个模式切换到下一个模式。",
-     "", 9, 9},
-    {"functions", "[TEXT]",
+     "", 9, 9}, RunModeSwitch},
+    {{"functions", "[TEXT]",
      "列出 assign 接受的全部功能文字",
      "每行一个；写 TEXT 时只列出包含它的文字。运行命令写作 \"命令:\" 加命令本身，不在列表中。",
-     "", 0, 1},
-    {"help", "[COMMAND]",
+     "", 0, 1}, RunFunctions},
+    {{"help", "[COMMAND]",
      "显示帮助",
      "",
-     "", 0, 1},
+     "", 0, 1}, nullptr},
 });
 // clang-format on
 
@@ -170,6 +172,16 @@ constexpr std::string_view ProgramOutro =
     "  5    没有完成：学到的码已被使用、接收器没有收到码、等待按键超时，或没有确认\n"
     "  130  被 Ctrl-C 中断（SIGTERM 为 143，SIGHUP 为 129），中断时说明接收器写入了多少\n";
 
+// The grammar's view of the table: each row is a command of the grammar.
+constexpr auto GrammarCommands = [] {
+    std::array<const command_line::Command*, CommandTable.size()> commands{};
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        commands[i] = &CommandTable[i];
+    return commands;
+}();
+
+constexpr command_line::Grammar CliGrammar{"starbridge-cli", OptionTable, GrammarCommands, true};
+
 std::string OptionLine(const OptionRow& option)
 {
     std::string line = "  ";
@@ -185,45 +197,16 @@ std::string OptionLine(const OptionRow& option)
     return line + std::string(option.help) + "\n";
 }
 
-template <class Visit>
-void ForEachOptionName(std::string_view names, Visit visit)
-{
-    while (!names.empty()) {
-        const std::size_t space = names.find(' ');
-        visit(names.substr(0, space));
-        names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
-    }
-}
-
 }  // namespace
 
 std::span<const CommandRow> Commands() { return CommandTable; }
+
+const command_line::Grammar& Grammar() { return CliGrammar; }
 
 const CommandRow* FindCommand(std::string_view name)
 {
     const auto found = std::ranges::find(CommandTable, name, &CommandRow::name);
     return found == CommandTable.end() ? nullptr : &*found;
-}
-
-const OptionRow* FindOption(std::string_view longName)
-{
-    const auto found = std::ranges::find(OptionTable, longName, &OptionRow::name);
-    return found == OptionTable.end() ? nullptr : &*found;
-}
-
-const OptionRow* FindShortOption(char shortName)
-{
-    const auto found = std::ranges::find(OptionTable, shortName, &OptionRow::shortName);
-    return shortName == 0 || found == OptionTable.end() ? nullptr : &*found;
-}
-
-bool TakesOption(const CommandRow& command, std::string_view option)
-{
-    if (option == "help")
-        return true;
-    bool takes = false;
-    ForEachOptionName(command.options, [&](std::string_view name) { takes = takes || name == option; });
-    return takes;
 }
 
 std::string ProgramHelp()
@@ -247,8 +230,9 @@ std::string CommandHelp(const CommandRow& command)
     if (!command.details.empty())
         text.append("\n").append(command.details).append("\n");
     text += "\n选项：\n";
-    text += OptionLine(*FindOption("help"));
-    ForEachOptionName(command.options, [&](std::string_view name) { text += OptionLine(*FindOption(name)); });
+    text += OptionLine(*command_line::FindOption(CliGrammar, "help"));
+    for (const std::string_view name : command_line::OptionsOf(command))
+        text += OptionLine(*command_line::FindOption(CliGrammar, name));
     return text;
 }
 

@@ -1,34 +1,31 @@
-// The commands and options starbridge-cli knows, with the Chinese help that describes them.
+// The commands and options starbridge-cli knows, with the Chinese help that describes them and
+// the function that runs each command. A new command is a row of the table and its function.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "command_line/grammar.h"
+#include "command_line/parse.h"
+
 namespace starbridge::cli {
 
-struct OptionRow {
-    std::string_view name;       // long name, without the dashes
-    char shortName;              // 0: none
-    std::string_view valueName;  // empty: a switch
-    std::string_view help;
-};
+struct Tools;
 
-struct CommandRow {
-    std::string_view name;
-    std::string_view usage;    // operands and options after the command's name
-    std::string_view summary;  // one line for the program's help
-    std::string_view details;  // the rest of the command's help
-    std::string_view options;  // long names of the options it takes, separated by spaces
-    int leastOperands;
-    int mostOperands;  // -1: no limit
+using OptionRow = command_line::Option;
+
+// Runs a command whose command line has been read; returns the program's exit status.
+using CommandRun = int (*)(const command_line::Invocation& invocation, Tools& tools);
+
+struct CommandRow : command_line::Command {
+    CommandRun run;  // null for help, which is answered from the command line alone
 };
 
 std::span<const CommandRow> Commands();
+// The table as the command line's parser reads it.
+const command_line::Grammar& Grammar();
 const CommandRow* FindCommand(std::string_view name);
-const OptionRow* FindOption(std::string_view longName);
-const OptionRow* FindShortOption(char shortName);
-bool TakesOption(const CommandRow& command, std::string_view option);
 
 std::string ProgramHelp();
 std::string CommandHelp(const CommandRow& command);

@@ -1,8 +1,6 @@
 #include "dispatch.h"
 
-#include <map>
-#include <string_view>
-
+#include "command_table.h"
 #include "commands.h"
 #include "exit_status.h"
 #include "interrupt.h"
@@ -11,30 +9,6 @@
 
 namespace starbridge::cli {
 
-namespace {
-
-using CommandRun = int (*)(const Invocation&, Tools&);
-
-const std::map<std::string_view, CommandRun> Runs = {
-    {"list", RunList},
-    {"show", RunShow},
-    {"export-codes", RunExportCodes},
-    {"import-codes", RunImportCodes},
-    {"clear-codes", RunClearCodes},
-    {"export-data", RunExportData},
-    {"import-data", RunImportData},
-    {"clear-data", RunClearData},
-    {"learn", RunLearn},
-    {"learn-power", RunLearnPower},
-    {"assign", RunAssign},
-    {"mode-switch", RunModeSwitch},
-    {"functions", RunFunctions},
-    {"diff", RunDiff},
-    {"apply", RunApply},
-};
-
-}  // namespace
-
 int RunInvocation(const Invocation& invocation, Console& console, Receiver& receiver)
 {
     transfer::LastPercentage last;
@@ -42,7 +16,7 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
     WatchedReceiver watched(receiver, ending);
     Tools tools{console, watched, last, ending};
     try {
-        return Runs.at(invocation.command)(invocation, tools);
+        return FindCommand(invocation.command)->run(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
         // Whatever the command had under way is undone on the way here: a half-written export
         // is removed, the lock released. Only a receiver that was reached can hold part of a

@@ -4,9 +4,12 @@
 #include <signal.h>
 #include <sys/signalfd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "link/runtime_folder.h"
 #include "sim_command_line.h"
@@ -86,9 +89,10 @@ int Press(const PressCommand& press)
 
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("starbridge-sim");
-    const SimCommand command = ParseSimCommandLine(QCoreApplication::arguments());
+    const SimCommand command = ParseSimCommandLine(arguments);
 
     if (const auto* bad = std::get_if<BadArguments>(&command)) {
         std::fprintf(stderr, "starbridge-sim：%s\n用“starbridge-sim --help”查看用法。\n",

@@ -1,60 +1,66 @@
 #include "sim_command_line.h"
 
-#include <QCommandLineParser>
+#include <QString>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+
+#include "command_line/parse.h"
 
 namespace starbridge::sim {
 
 namespace {
 
-enum class Use { Both, Serve, Press };
-
-struct OptionRow {
-    const char* name;
-    const char* valueName;  // empty: a switch
-    const char* description;
-    Use use;
-};
-
 // Descriptions are broken into lines that fit an 80-column terminal with their indent.
 // clang-format off
-constexpr OptionRow OptionTable[] = {
-    {"vendor",           "HEX",  "接收器报告的厂商 ID，1 至 4 位十六进制数（默认 1241）。\n"
-                                 "其他 ID 提供的是一个诱饵，程序应当跳过它。", Use::Both},
-    {"product",          "HEX",  "接收器报告的产品 ID，1 至 4 位十六进制数（默认 e000）。", Use::Both},
-    {"name",             "NAME", "接收器的名字，由 a-z、0-9、“_”和“-”组成（默认“default”）。\n"
-                                 "套接字是 <运行目录>/starbridge/receivers/hid-VVVV-PPPP-NAME.sock；\n"
-                                 "press 按到这个名字、这两个 ID 的接收器上。", Use::Both},
-    {"memory",           "FILE", "保存接收器 8192 字节存储的文件（默认\n"
-                                 "$XDG_STATE_HOME/starbridge/hid-VVVV-PPPP-NAME.memory，\n"
-                                 "XDG_STATE_HOME 未设置时为 ~/.local/state）。文件不存在时是一个新接收器，\n"
-                                 "所有字节为 0xFF；每次写入都立即存进文件，重新启动或注销后设定仍在。\n"
-                                 "大小不对的文件会被拒绝。", Use::Serve},
-    {"auto-learn",       "",     "收到学习命令后停顿片刻（--learn-pause）自行回答，回答一个没有按键\n"
-                                 "用过的码：客户码 0x20、第一个空闲的数据码、格式标志 0x55。\n"
-                                 "不加这个选项时，学习命令等待“starbridge-sim press”。", Use::Serve},
-    {"learn-pause",      "MS",   "--auto-learn 回答前的停顿，单位毫秒（默认 500）。", Use::Serve},
-    {"reply-delay",      "MS",   "每个回答推迟这么多毫秒（默认 0）。程序等一个回答最多 30 毫秒。", Use::Serve},
-    {"stop-after",       "N",    "回答前 N 个命令，之后不再出声：以后的命令照样记录，但既不执行\n"
-                                 "也不回答，就像一个卡死的接收器。", Use::Serve},
-    {"no-write-replies", "",     "执行写入命令，但不回答。", Use::Serve},
-    {"lose-writes",      "N",    "回答每个写入命令，但每第 N 个（第 N、2N……个）不执行，就像一个\n"
-                                 "有些写入没有存住的接收器。“starbridge-cli import-... --verify”\n"
-                                 "会发现它们。", Use::Serve},
-    {"noise",            "",     "命令用不到的回答字节填入杂乱的值，而不是存储中的字节或零：读取时\n"
-                                 "超出所要数量的字节、写入回答的全部字节、学习回答的第 4 至 7 字节。", Use::Serve},
-    {"log",              "FILE", "收到的每个命令在 FILE 末尾添加一行并立即写出：8 个字节的十六进制\n"
-                                 "和它的含义，例如“05 fe 00 00 00 00 01 00 (read 0..0, count 1)”。", Use::Serve},
-    {"wait",             "MS",   "press：按键最多等多久，等学习命令到来（默认 10000）。\n"
-                                 "0 表示只按给已经在等待的学习命令。", Use::Press},
-};
+constexpr auto OptionTable = std::to_array<command_line::Option>({
+    {"help",             'h', "",     "显示本帮助。"},
+    {"vendor",           0,   "HEX",  "接收器报告的厂商 ID，1 至 4 位十六进制数（默认 1241）。\n"
+                                      "其他 ID 提供的是一个诱饵，程序应当跳过它。"},
+    {"product",          0,   "HEX",  "接收器报告的产品 ID，1 至 4 位十六进制数（默认 e000）。"},
+    {"name",             0,   "NAME", "接收器的名字，由 a-z、0-9、“_”和“-”组成（默认“default”）。\n"
+                                      "套接字是 <运行目录>/starbridge/receivers/hid-VVVV-PPPP-NAME.sock；\n"
+                                      "press 按到这个名字、这两个 ID 的接收器上。"},
+    {"memory",           0,   "FILE", "保存接收器 8192 字节存储的文件（默认\n"
+                                      "$XDG_STATE_HOME/starbridge/hid-VVVV-PPPP-NAME.memory，\n"
+                                      "XDG_STATE_HOME 未设置时为 ~/.local/state）。文件不存在时是一个新接收器，\n"
+                                      "所有字节为 0xFF；每次写入都立即存进文件，重新启动或注销后设定仍在。\n"
+                                      "大小不对的文件会被拒绝。"},
+    {"auto-learn",       0,   "",     "收到学习命令后停顿片刻（--learn-pause）自行回答，回答一个没有按键\n"
+                                      "用过的码：客户码 0x20、第一个空闲的数据码、格式标志 0x55。\n"
+                                      "不加这个选项时，学习命令等待“starbridge-sim press”。"},
+    {"learn-pause",      0,   "MS",   "--auto-learn 回答前的停顿，单位毫秒（默认 500）。"},
+    {"reply-delay",      0,   "MS",   "每个回答推迟这么多毫秒（默认 0）。程序等一个回答最多 30 毫秒。"},
+    {"stop-after",       0,   "N",    "回答前 N 个命令，之后不再出声：以后的命令照样记录，但既不执行\n"
+                                      "也不回答，就像一个卡死的接收器。"},
+    {"no-write-replies", 0,   "",     "执行写入命令，但不回答。"},
+    {"lose-writes",      0,   "N",    "回答每个写入命令，但每第 N 个（第 N、2N……个）不执行，就像一个\n"
+                                      "有些写入没有存住的接收器。“starbridge-cli import-... --verify”\n"
+                                      "会发现它们。"},
+    {"noise",            0,   "",     "命令用不到的回答字节填入杂乱的值，而不是存储中的字节或零：读取时\n"
+                                      "超出所要数量的字节、写入回答的全部字节、学习回答的第 4 至 7 字节。"},
+    {"log",              0,   "FILE", "收到的每个命令在 FILE 末尾添加一行并立即写出：8 个字节的十六进制\n"
+                                      "和它的含义，例如“05 fe 00 00 00 00 01 00 (read 0..0, count 1)”。"},
+    {"wait",             0,   "MS",   "press：按键最多等多久，等学习命令到来（默认 10000）。\n"
+                                      "0 表示只按给已经在等待的学习命令。"},
+});
+
+// Serving is what the program does when no command is named.
+constexpr command_line::Command Serve{
+    "", "", "", "",
+    "vendor product name memory auto-learn learn-pause reply-delay stop-after no-write-replies lose-writes noise log",
+    0, 0};
+constexpr command_line::Command Press{
+    "press", "CUSTOMER DATA [FLAG]", "在正在运行的接收器上按下一个遥控器按键（见下文）。", "",
+    "vendor product name wait",
+    2, 3};
 // clang-format on
 
-constexpr const char* Usage = "用法：starbridge-sim [选项]\n"
-                              "      starbridge-sim press CUSTOMER DATA [FLAG] [选项]\n";
+constexpr std::array<const command_line::Command*, 2> Commands{&Serve, &Press};
+
+constexpr command_line::Grammar SimGrammar{"starbridge-sim", OptionTable, Commands, false};
 
 constexpr const char* Description = R"(
 在 Unix 套接字上提供一个模拟的红外接收器。starbridge 在真实的 HID 设备之后
@@ -119,17 +125,19 @@ std::optional<std::uint16_t> ParseId(const QString& text)
     return static_cast<std::uint16_t>(*value);
 }
 
+// The values of a command's options, each read with the fallback the program uses without it;
+// the first value that is wrong is kept to be said.
 class Reader {
 public:
-    explicit Reader(const QCommandLineParser& parser) : parser_(parser) {}
+    explicit Reader(const command_line::Invocation& invocation) : invocation_(invocation) {}
 
     std::optional<std::string> error;
 
     std::uint16_t Id(const char* name, std::uint16_t fallback)
     {
-        if (!parser_.isSet(name))
+        if (!invocation_.has(name))
             return fallback;
-        if (const auto id = ParseId(parser_.value(name)))
+        if (const auto id = ParseId(Text(name)))
             return *id;
         Fail(name, "1 至 4 位十六进制数，例如 1241");
         return fallback;
@@ -137,9 +145,9 @@ public:
 
     unsigned long long Count(const char* name, unsigned long long fallback, unsigned long long largest)
     {
-        if (!parser_.isSet(name))
+        if (!invocation_.has(name))
             return fallback;
-        const auto value = ParseUnsigned(parser_.value(name), 10);
+        const auto value = ParseUnsigned(Text(name), 10);
         if (value && *value <= largest)
             return *value;
         Fail(name, "0 至 " + std::to_string(largest) + " 的整数");
@@ -154,68 +162,69 @@ public:
     void Fail(const char* name, const std::string& wanted)
     {
         if (!error)
-            error = "--" + std::string(name) + " 的值“" + parser_.value(name).toStdString() + "”不对：应当是" + wanted;
+            error = "--" + std::string(name) + " 的值“" + Text(name).toStdString() + "”不对：应当是" + wanted;
     }
 
 private:
-    const QCommandLineParser& parser_;
+    QString Text(const char* name) const { return QString::fromStdString(invocation_.value(name).value_or("")); }
+
+    const command_line::Invocation& invocation_;
 };
 
-link::VirtualSocketId ReadReceiver(const QCommandLineParser& parser, Reader& reader)
+link::VirtualSocketId ReadReceiver(const command_line::Invocation& invocation, Reader& reader)
 {
     link::VirtualSocketId id{reader.Id("vendor", ReceiverVendorId), reader.Id("product", ReceiverProductId),
-                             parser.isSet("name") ? parser.value("name").toStdString() : DefaultReceiverName};
+                             invocation.value("name").value_or(DefaultReceiverName)};
     if (!reader.error && !link::IsValidReceiverName(id.name))
         reader.error = "--name 的值“" + id.name + "”不对：名字由 a-z、0-9、“_”和“-”组成";
     return id;
 }
 
-SimCommand ReadServe(const QCommandLineParser& parser)
+SimCommand ReadServe(const command_line::Invocation& invocation)
 {
-    Reader reader(parser);
+    Reader reader(invocation);
     ServeCommand serve;
     ServerSettings& s = serve.settings;
-    s.id = ReadReceiver(parser, reader);
-    s.memoryFile = parser.value("memory").toStdString();
-    s.autoLearn = parser.isSet("auto-learn");
+    s.id = ReadReceiver(invocation, reader);
+    s.memoryFile = invocation.value("memory").value_or("");
+    s.autoLearn = invocation.has("auto-learn");
     s.learnPause = reader.Ms("learn-pause", DefaultLearnPause);
     s.replyDelay = reader.Ms("reply-delay", std::chrono::milliseconds(0));
-    if (parser.isSet("stop-after"))
+    if (invocation.has("stop-after"))
         s.stopAfter = reader.Count("stop-after", 0, std::numeric_limits<std::uint64_t>::max());
-    s.answerWrites = !parser.isSet("no-write-replies");
-    if (parser.isSet("lose-writes")) {
+    s.answerWrites = !invocation.has("no-write-replies");
+    if (invocation.has("lose-writes")) {
         s.loseEveryWrite = reader.Count("lose-writes", 0, std::numeric_limits<std::uint64_t>::max());
         if (!reader.error && *s.loseEveryWrite == 0)
             reader.error = "--lose-writes 的值“0”不对：应当是从 1 起的整数";
     }
-    s.noise = parser.isSet("noise");
-    s.logFile = parser.value("log").toStdString();
-    if (parser.isSet("memory") && s.memoryFile.empty())
+    s.noise = invocation.has("noise");
+    s.logFile = invocation.value("log").value_or("");
+    if (invocation.has("memory") && s.memoryFile.empty())
         reader.error = "--memory 的文件名是空的";
-    if (parser.isSet("log") && s.logFile.empty())
+    if (invocation.has("log") && s.logFile.empty())
         reader.error = "--log 的文件名是空的";
     if (reader.error)
         return BadArguments{*reader.error};
     return serve;
 }
 
-SimCommand ReadPress(const QCommandLineParser& parser, const QStringList& codes)
+SimCommand ReadPress(const command_line::Invocation& invocation)
 {
-    if (codes.size() < 2 || codes.size() > 3)
-        return BadArguments{"press 需要 CUSTOMER DATA [FLAG]，却给了 " + std::to_string(codes.size()) + " 个"};
-    Reader reader(parser);
+    Reader reader(invocation);
     PressCommand press;
-    press.receiver = ReadReceiver(parser, reader);
+    press.receiver = ReadReceiver(invocation, reader);
     press.press.wait = reader.Ms("wait", DefaultPressWait);
     if (reader.error)
         return BadArguments{*reader.error};
 
     constexpr const char* CodeNames[] = {"CUSTOMER", "DATA", "FLAG"};
     Byte values[] = {0, 0, DefaultFormatFlag};
-    for (int i = 0; i < codes.size(); ++i) {
-        const auto value = ParseByte(codes[i]);
+    for (std::size_t i = 0; i < invocation.operands.size(); ++i) {
+        const std::string& code = invocation.operands[i];
+        const auto value = ParseByte(QString::fromStdString(code));
         if (!value)
-            return BadArguments{std::string(CodeNames[i]) + " 的值“" + codes[i].toStdString() +
+            return BadArguments{std::string(CodeNames[i]) + " 的值“" + code +
                                 "”不对：应当是 0 至 255，十进制或以 0x 开头的十六进制"};
         values[i] = *value;
     }
@@ -223,98 +232,54 @@ SimCommand ReadPress(const QCommandLineParser& parser, const QStringList& codes)
     return press;
 }
 
-// The options as the help lists them: each on its own line, its description indented below.
-// Built by appending only: g++ 12 at -O3 takes `"..." + std::string` for an overlapping copy.
+// Laid out as the toolkit's parser lays out a help: each option on its own line, its description
+// indented below. Built by appending only: g++ 12 at -O3 takes `"..." + std::string` for an
+// overlapping copy.
 std::string HelpText()
 {
-    std::string text(Usage);
+    std::string text;
+    for (const command_line::Command* command : Commands) {
+        text += text.empty() ? "用法：" : "      ";
+        text += SimGrammar.program;
+        for (const std::string_view word : {command->name, command->usage})
+            if (!word.empty())
+                text.append(" ").append(word);
+        text += " [选项]\n";
+    }
     text += Description;
-    text += "\n选项：\n  -h, --help\n      显示本帮助。\n";
-    for (const OptionRow& row : OptionTable) {
-        text += "  --";
-        text += row.name;
-        if (*row.valueName != '\0') {
-            text += ' ';
-            text += row.valueName;
-        }
+    text += "\n选项：\n";
+    for (const command_line::Option& option : OptionTable) {
+        text += "  ";
+        if (option.shortName != 0)
+            text.append("-").append(1, option.shortName).append(", ");
+        text.append("--").append(option.name);
+        if (!option.valueName.empty())
+            text.append(" ").append(option.valueName);
         text += "\n      ";
-        for (const char* c = row.description; *c != '\0'; ++c) {
-            if (*c == '\n')
-                text += "\n      ";
-            else
-                text += *c;
-        }
+        for (const char c : option.help)
+            text += c == '\n' ? std::string("\n      ") : std::string(1, c);
         text += '\n';
     }
-    text += "\n参数：\n  press CUSTOMER DATA [FLAG]\n      在正在运行的接收器上按下一个遥控器按键（见下文）。\n";
+    text += "\n参数：\n";
+    for (const command_line::Command* command : Commands)
+        if (!command->name.empty())
+            text.append("  ").append(command->name).append(" ").append(command->usage).append("\n      ")
+                .append(command->summary).append("\n");
     text += Epilogue;
     return text;
 }
 
-const OptionRow* FindOption(const QString& name)
-{
-    for (const OptionRow& row : OptionTable)
-        if (name == QLatin1String(row.name))
-            return &row;
-    return nullptr;
-}
-
-// What the parser refused, in the words of the rest of the program: an unknown option, a switch
-// given a value, or an option whose value is missing.
-std::string RefusedArguments(const QCommandLineParser& parser, const QStringList& arguments)
-{
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return "没有选项“" + std::string(unknown.first().size() == 1 ? "-" : "--") + unknown.first().toStdString() + "”";
-    for (const QString& argument : arguments.mid(1)) {
-        if (!argument.startsWith(QLatin1String("--")) || !argument.contains(QLatin1Char('=')))
-            continue;
-        const OptionRow* row = FindOption(argument.mid(2).section(QLatin1Char('='), 0, 0));
-        if (row != nullptr && *row->valueName == '\0')
-            return "选项 --" + std::string(row->name) + " 不带值";
-    }
-    if (arguments.size() > 1 && arguments.last().startsWith(QLatin1String("--"))) {
-        const OptionRow* row = FindOption(arguments.last().mid(2));
-        if (row != nullptr && *row->valueName != '\0')
-            return "选项 --" + std::string(row->name) + " 需要一个值 " + row->valueName;
-    }
-    return "命令行有误（" + parser.errorText().toStdString() + "）";
-}
-
 }  // namespace
 
-SimCommand ParseSimCommandLine(const QStringList& arguments)
+SimCommand ParseSimCommandLine(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help = parser.addHelpOption();
-    for (const OptionRow& row : OptionTable) {
-        QCommandLineOption option(QString::fromLatin1(row.name));
-        option.setValueName(QString::fromLatin1(row.valueName));
-        parser.addOption(option);
-    }
-
-    if (!parser.parse(arguments))
-        return BadArguments{RefusedArguments(parser, arguments)};
-    if (parser.isSet(help))
+    const command_line::CommandLine line = command_line::Parse(SimGrammar, arguments);
+    if (const auto* error = std::get_if<command_line::UsageError>(&line))
+        return BadArguments{error->message};
+    if (std::holds_alternative<command_line::ShowHelp>(line))
         return ShowText{HelpText()};
-
-    QStringList positional = parser.positionalArguments();
-    const bool pressing = !positional.isEmpty() && positional.first() == QLatin1String("press");
-    if (!positional.isEmpty() && !pressing)
-        return BadArguments{"没有命令“" + positional.first().toStdString() + "”（唯一的命令是 press）"};
-    for (const OptionRow& row : OptionTable) {
-        if (!parser.isSet(row.name))
-            continue;
-        if (pressing && row.use == Use::Serve)
-            return BadArguments{"选项 --" + std::string(row.name) + " 不用于 press"};
-        if (!pressing && row.use == Use::Press)
-            return BadArguments{"选项 --" + std::string(row.name) + " 只用于 press"};
-    }
-    if (pressing) {
-        positional.removeFirst();
-        return ReadPress(parser, positional);
-    }
-    return ReadServe(parser);
+    const auto& invocation = std::get<command_line::Invocation>(line);
+    return invocation.command.empty() ? ReadServe(invocation) : ReadPress(invocation);
 }
 
 }  // namespace starbridge::sim

@@ -1,10 +1,9 @@
 // The command line of starbridge-sim: serve a virtual receiver, or press a remote key at one.
 #pragma once
 
-#include <QStringList>
-
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "press_control.h"
 #include "server_settings.h"
@@ -20,7 +19,7 @@ struct PressCommand {
     PressRequest press;
 };
 
-// --help or --version: print the text and stop.
+// --help: print the text and stop.
 struct ShowText {
     std::string text;
 };
@@ -31,7 +30,7 @@ struct BadArguments {
 
 using SimCommand = std::variant<ServeCommand, PressCommand, ShowText, BadArguments>;
 
-// `arguments` as the program got them, its own name first.
-SimCommand ParseSimCommandLine(const QStringList& arguments);
+// `arguments` without the program's name.
+SimCommand ParseSimCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace starbridge::sim
