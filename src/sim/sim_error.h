@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "link/system_error_text.h"
+
 namespace starbridge::sim {
 
 class SimError : public std::runtime_error {
@@ -11,7 +13,6 @@ public:
     explicit SimError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// "what：reason", the reason in Chinese where the program knows it, the error number otherwise.
-std::string SystemErrorText(const std::string& what, int error);
+using link::SystemErrorText;
 
 }  // namespace starbridge::sim

@@ -1,9 +1,9 @@
-#include "sim_error.h"
+#include "system_error_text.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace starbridge::sim {
+namespace starbridge::link {
 
 namespace {
 
@@ -12,7 +12,7 @@ struct ErrorReason {
     const char* reason;
 };
 
-// The failures a person starting the server can act on, in their words; the system's own text
+// The failures a person can act on, in their words; the system's own text
 // (in the C locale, English) follows for the rest.
 constexpr ErrorReason Reasons[] = {
     {ENOENT,       "路径中的目录不存在"},
@@ -40,4 +40,4 @@ std::string SystemErrorText(const std::string& what, int error)
     return what + "：系统错误（错误号 " + std::to_string(error) + "，" + std::strerror(error) + "）";
 }
 
-}  // namespace starbridge::sim
+}  // namespace starbridge::link
