@@ -56,6 +56,7 @@ public:
     void ExchangeAwaitingKey() override { receiver_.ExchangeAwaitingKey(); }
     bool reached() const override { return receiver_.reached(); }
     void setWaitCheck(std::function<void()> check) override { receiver_.setWaitCheck(std::move(check)); }
+    std::string path() const override { return receiver_.path(); }
 
 private:
     Receiver& receiver_;
