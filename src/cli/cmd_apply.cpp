@@ -78,7 +78,7 @@ int RunApply(const Invocation& invocation, Tools& tools)
         return Refused(tools, refused, "接收器中没有写入任何内容。");
 
     const Scope scope = ScopeOf(wanted);
-    const memory::Image now(ReadReceiver(tools, scope));
+    const memory::Image now = ReadReceiver(tools, scope);
     const ApplyPlan planned = PlanApply(now, wanted, tools.receiver.commandReport());
     if (!planned.refusals.empty())
         return Refused(tools, planned.refusals, "接收器中没有写入任何内容。");

@@ -67,7 +67,7 @@ int RunDiff(const Invocation& invocation, Tools& tools)
         now = Imported({}, *nowFile).after();
         scope = Joined(ScopeOf(*nowFile), scope);
     } else {
-        now = memory::Image(ReadReceiver(tools, scope));
+        now = ReadReceiver(tools, scope);
     }
     const MemoryImage before = now.bytes();
     const MemoryImage after = Imported(now, restored).after().bytes();

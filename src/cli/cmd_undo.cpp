@@ -29,7 +29,7 @@ std::optional<int> EntryNumber(const Invocation& invocation)
 // The receiver at the entry's addresses; the rest erased.
 MemoryImage ReadEntryAddresses(Tools& tools, const AddressSet& addresses)
 {
-    MemoryImage image = ErasedImage();
+    MemoryImage image = memory::Image().bytes();
     transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, transfer::BlocksCovering(addresses), image,
                          StopIfInterrupted);
     return image;

@@ -67,14 +67,7 @@ Scope Joined(const Scope& a, const Scope& b)
     return joined;
 }
 
-MemoryImage ErasedImage()
-{
-    MemoryImage image;
-    image.fill(memory::NoCode);
-    return image;
-}
-
-MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
+memory::Image ReadReceiver(Tools& tools, const Scope& scope)
 {
     AddressSet wanted = scope.addresses;
     if (scope.codes) {
@@ -100,7 +93,7 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
     const std::vector<transfer::AreaBlock> codeBlocks = transfer::BlocksCovering(wanted & codes);
     const std::vector<transfer::AreaBlock> dataBlocks = transfer::BlocksCovering(wanted & ~codes);
 
-    MemoryImage image = ErasedImage();
+    memory::Image image;
     Console::ProgressBar bar(tools.console, "读取接收器");
     const int total = static_cast<int>(codeBlocks.size() + dataBlocks.size());
     int done = 0;
@@ -109,8 +102,8 @@ MemoryImage ReadReceiver(Tools& tools, const Scope& scope)
         StopIfInterrupted();
     });
     const auto step = [&] { strip.Show(transfer::RoundHalfEven(++done * 100L, total), true); };
-    transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, codeBlocks, image, step);
-    transfer::ReadBlocks(tools.receiver, transfer::Sending::Exchange, dataBlocks, image, step);
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, codeBlocks, image.bytes(), step);
+    transfer::ReadBlocks(tools.receiver, transfer::Sending::Exchange, dataBlocks, image.bytes(), step);
     return image;
 }
 

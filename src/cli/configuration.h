@@ -30,11 +30,8 @@ Scope AllFunctions();
 // Both parts together.
 Scope Joined(const Scope& a, const Scope& b);
 
-// An erased receiver (every byte 0xFF).
-MemoryImage ErasedImage();
-
 // Reads from the receiver what the scope compares and what its descriptions rest on, seven
 // bytes a read, with a progress bar; the rest of the image is erased.
-MemoryImage ReadReceiver(Tools& tools, const Scope& scope);
+memory::Image ReadReceiver(Tools& tools, const Scope& scope);
 
 }  // namespace starbridge::cli

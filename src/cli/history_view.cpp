@@ -6,7 +6,7 @@ namespace starbridge::cli {
 
 EntryImages ImagesOf(const history::Entry& entry)
 {
-    EntryImages images{ErasedImage(), ErasedImage(), {}};
+    EntryImages images{memory::Image().bytes(), memory::Image().bytes(), {}};
     for (const history::ByteRecord& record : entry.bytes) {
         if (record.address < 0 || record.address >= memory::Size)
             continue;

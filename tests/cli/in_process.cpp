@@ -1,11 +1,14 @@
 #include "in_process.h"
 
+#include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/commands.h"
 #include "cli/dispatch.h"
 #include "cli/interrupt.h"
+#include "protocol/requests.h"
 
 namespace starbridge::clitest {
 
@@ -45,16 +48,25 @@ void EmulatedReceiver::Before()
         beforeCommand_(static_cast<int>(port_.sent().size()));
 }
 
-void EmulatedReceiver::SendCommand()
+template <class Send>
+void EmulatedReceiver::Sent(Send send)
 {
     Before();
-    port_.SendCommand();
+    const bool write = port_.commandReport()[1] == 0xFF;
+    const memory::Bytes kept = port_.receiver().memory();
+    send();
+    if (write && ++writes_ == loseAt_)
+        port_.receiver().memory() = kept;
+}
+
+void EmulatedReceiver::SendCommand()
+{
+    Sent([this] { port_.SendCommand(); });
 }
 
 void EmulatedReceiver::Exchange()
 {
-    Before();
-    port_.Exchange();
+    Sent([this] { port_.Exchange(); });
 }
 
 void EmulatedReceiver::ExchangeAwaitingKey()
@@ -92,6 +104,37 @@ Ran RunCliBytes(EmulatedReceiver& receiver, const std::vector<std::string>& word
     ran.out = out.text();
     ran.err = err.text();
     return ran;
+}
+
+InProcessRig::InProcessRig() : receiver_(std::make_unique<EmulatedReceiver>()) {}
+
+InProcessRig::Finished InProcessRig::Run(const QStringList& arguments, const QByteArray& input)
+{
+    const Ran ran = RunCli(*receiver_, arguments, input);
+    return {ran.status, ran.out, ran.err};
+}
+
+void InProcessRig::Serve(const QByteArray& memory)
+{
+    log_ += Log(*receiver_);
+    receiver_ = std::make_unique<EmulatedReceiver>();
+    SetMemory(*receiver_, memory);
+}
+
+QByteArray InProcessRig::memory() { return MemoryOf(*receiver_); }
+
+QStringList InProcessRig::Log(EmulatedReceiver& receiver)
+{
+    QStringList lines;
+    for (const test::SentCommand& sent : receiver.port().sent())
+        lines.append(QString::fromStdString(request::Hex(sent.bytes)));
+    return lines;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray MemoryOf(EmulatedReceiver& receiver)

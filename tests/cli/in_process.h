@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ class EmulatedReceiver : public cli::Receiver {
 public:
     test::EmulatedPort& port() { return port_; }
     void setBeforeCommand(std::function<void(int)> hook) { beforeCommand_ = std::move(hook); }
+    // The receiver answers the `nth` write to come (1 for the next) as any other, and keeps nothing
+    // of it: a write lost on its way into the memory.
+    void loseWrite(int nth) { loseAt_ = writes_ + nth; }
 
     Report& commandReport() override { return port_.commandReport(); }
     const Report& replyReport() const override { return port_.replyReport(); }
@@ -33,9 +38,13 @@ public:
 
 private:
     void Before();
+    template <class Send>
+    void Sent(Send send);
 
     test::EmulatedPort port_;
     std::function<void(int)> beforeCommand_;
+    int writes_ = 0;
+    int loseAt_ = 0;
 };
 
 struct Ran {
@@ -48,6 +57,39 @@ struct Ran {
 Ran RunCli(EmulatedReceiver& receiver, const QStringList& arguments, const QByteArray& input = {});
 // The same with arguments as bytes, for names that are not UTF-8.
 Ran RunCliBytes(EmulatedReceiver& receiver, const std::vector<std::string>& arguments, const QByteArray& input = {});
+
+// A test's receiver and files, with the commands run in-process: what the process-level rig
+// offers, without a process.
+class InProcessRig {
+public:
+    struct Finished {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    InProcessRig();
+    bool valid() const { return folder_.isValid(); }
+    EmulatedReceiver& receiver() { return *receiver_; }
+
+    Finished Run(const QStringList& arguments, const QByteArray& input = {});
+    QString file(const QString& name) const { return folder_.filePath(name); }
+    // A receiver with this memory; the log of commands goes on where it was.
+    void Serve(const QByteArray& memory);
+    QByteArray memory();
+    // Every command the receiver got, as "05 fe 00 40 00 41 02 00", one a line.
+    QStringList simLog() const { return log_ + Log(*receiver_); }
+    int simLogLength() const { return static_cast<int>(simLog().size()); }
+
+private:
+    static QStringList Log(EmulatedReceiver& receiver);
+
+    QTemporaryDir folder_;
+    std::unique_ptr<EmulatedReceiver> receiver_;
+    QStringList log_;  // of the receivers served before this one
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes);
 
 // The receiver's memory as a byte array, and set from one.
 QByteArray MemoryOf(EmulatedReceiver& receiver);

@@ -1,5 +1,5 @@
-// diff, --only-changes and apply against starbridge-sim: what they print, what they send, and
-// that the receiver ends as the full transfer leaves it.
+// diff, --only-changes and apply, run in-process against the emulated receiver: what they print,
+// what they send, and that the receiver ends as the full transfer leaves it.
 #include <QtTest>
 
 #include <QJsonArray>
@@ -7,9 +7,10 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
-#include "cli_run.h"
+#include "in_process.h"
 
 using namespace starbridge::clitest;
+using Finished = InProcessRig::Finished;
 
 namespace {
 
@@ -102,24 +103,18 @@ class CliChangesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CliRig> rig_;
+    std::unique_ptr<InProcessRig> rig_;
 
     QStringList LogSince(int from) const { return rig_->simLog().mid(from); }
 
     // The receiver with this memory, its log going on where it was.
-    void Serve(const QByteArray& memory, const QStringList& options = {})
-    {
-        rig_->StopSim();
-        QVERIFY(WriteFile(rig_->file("receiver.memory"), memory));
-        QVERIFY(rig_->StartSim(options));
-    }
+    void Serve(const QByteArray& memory) { rig_->Serve(memory); }
 
 private slots:
     void init()
     {
-        rig_ = std::make_unique<CliRig>();
+        rig_ = std::make_unique<InProcessRig>();
         QVERIFY(rig_->valid());
-        QVERIFY(rig_->StartSim({"--auto-learn", "--learn-pause", "50"}));
     }
 
     void diffNamesEveryKindOfChange_data()
@@ -306,7 +301,8 @@ private slots:
         codes[30] = 3;
         const QString path = rig_->file("codes.bin");
         QVERIFY(WriteFile(path, codes));
-        Serve(QByteArray(8192, char(0xFF)), {"--lose-writes", "2"});
+        Serve(QByteArray(8192, char(0xFF)));
+        rig_->receiver().loseWrite(2);
         const int from = rig_->simLogLength();
         const Finished verified = rig_->Run({"import-codes", path, "--only-changes", "--verify"});
         QCOMPARE(verified.exitCode, 1);
@@ -314,7 +310,7 @@ private slots:
         // 20 reads of the two code tables, 3 writes, then the 3 blocks that hold them read again.
         const QStringList log = LogSince(from);
         QCOMPARE(Writes(log).size(), 3);
-        QCOMPARE(log.size() - 1, 20 + 3 + 3);  // and the probe on opening
+        QCOMPARE(log.size(), 20 + 3 + 3);
     }
 
     // What show printed goes back without a single write; an edit writes only itself.

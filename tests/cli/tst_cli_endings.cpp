@@ -19,12 +19,6 @@ using namespace starbridge::clitest;
 
 namespace {
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 int WritesSent(EmulatedReceiver& receiver)
 {
     int writes = 0;

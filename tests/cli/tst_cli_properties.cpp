@@ -38,12 +38,6 @@ quint32 Seed()
 
 QStringList Lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
 
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Function data as a receiver holds it, weighted towards what makes descriptions interesting:
 // mode-switch marks, run commands of every stored length, start/stop, erased entries.
 void RandomFunctions(QByteArray& memory, int entries, int entriesEnd, int texts, int textsEnd, QRandomGenerator& random)

@@ -149,8 +149,8 @@ private slots:
     void windowHoldsTheReceiver()
     {
         std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
+        // The lock is taken before the probe: once the probe is in, the window holds it.
         QVERIFY(QTest::qWaitFor([&] { return SimGot(ProbeLine); }, PatienceMs));
-        QTest::qWait(300);  // the lock is taken before the probe; the window is up by now
         QCOMPARE(window->state(), QProcess::Running);
 
         const Finished refused = rig_->Run({"show", "1"});

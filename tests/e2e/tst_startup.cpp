@@ -61,14 +61,14 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
     }
 
-    // Starts a copy and waits until it has probed the receiver and had time to take its lock.
-    // On failure the calling test stops at its next QTest::currentTestFailed() check.
+    // Starts a copy and waits until it has probed the receiver: the lock is taken before the
+    // probe, so it holds the lock then. On failure the calling test stops at its next
+    // QTest::currentTestFailed() check.
     void StartFirstCopy(QProcess& program, const QString& who)
     {
         const int probesBefore = ProbesSeen();
         StartProgram(program, who);
         QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), probesBefore + 1, 20000);
-        QTest::qWait(500);
         QCOMPARE(program.state(), QProcess::Running);
     }
 
@@ -135,8 +135,9 @@ private slots:
 
         QProcess next;
         StartProgram(next, QStringLiteral("next"));
+        // A second copy ends before it probes: a probe means the lock was taken over.
         QTRY_COMPARE_WITH_TIMEOUT(ProbesSeen(), 2, 20000);
-        QVERIFY(!next.waitForFinished(1500));  // runs on instead of ending as a second copy
+        QCOMPARE(next.state(), QProcess::Running);
         QVERIFY(ReadAll(Prompts(QStringLiteral("next"))).isEmpty());
         next.kill();
         next.waitForFinished();
