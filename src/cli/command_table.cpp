@@ -174,7 +174,8 @@ constexpr std::string_view ProgramIntro =
     "用法：starbridge-cli 命令 [参数…] [选项]\n"
     "\n"
     "在终端里查看和设置 USB 红外接收器（1241:e000），不需要图形界面，可以通过 SSH 使用。\n"
-    "发给接收器的命令与星桥助手窗口完全相同，两者读写的文件也完全相同。\n"
+    "发给接收器的写入命令与星桥助手窗口完全相同，两者读写的文件也完全相同；为了能够撤销，\n"
+    "写入之前先读出要写入的地址记入历史（见 history），加 --no-history 时发送的命令与窗口完全相同。\n"
     "\n"
     "命令：\n";
 
@@ -192,9 +193,10 @@ constexpr std::string_view ProgramOutro =
     "       diff：两份配置不同\n"
     "  2    用法错误：命令、选项、KEY、模式或 FUNCTION 写错；apply：文件中有错，或与接收器冲突\n"
     "  3    文件错误：无法读取或写入，或文件长度不对，或不是 apply 的 JSON；标准输出或标准错误\n"
-    "       无法写入\n"
+    "       无法写入；无法记录历史（加 --no-history 可以继续）\n"
     "  4    另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器\n"
-    "  5    没有完成：学到的码已被使用、接收器没有收到码、等待按键超时，或没有确认\n"
+    "  5    没有完成：学到的码已被使用、接收器没有收到码、等待按键超时，或没有确认；\n"
+    "       undo：没有这条记录，或接收器此后已被改变\n"
     "  130  被 Ctrl-C 中断（SIGTERM 为 143，SIGHUP 为 129），中断时说明接收器写入了多少\n";
 
 // The grammar's view of the table: each row is a command of the grammar.
