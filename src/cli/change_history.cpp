@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "commands.h"
+#include "interrupt.h"
 #include "transfer/only_changes.h"
 
 namespace starbridge::cli {
@@ -59,9 +60,13 @@ void ChangeHistory::Record(Tools& tools, const transfer::Plan& plan, bool knowsN
         for (const transfer::ByteChange& change : plan.changes())
             entry.bytes.push_back({change.address, change.before, change.after});
     } else {
+        // Read the way the change itself travels: a bulk run's reads as its writes, in a fraction
+        // of the time that a discovery before each would take.
+        const transfer::Sending sending =
+            plan.commands().empty() ? transfer::Sending::WithDiscovery : plan.commands().front().sending;
         memory::Image now = plan.before();
-        transfer::ReadBlocks(tools.receiver, transfer::Sending::WithDiscovery, transfer::BlocksCovering(plan.written()),
-                             now.bytes());
+        transfer::ReadBlocks(tools.receiver, sending, transfer::BlocksCovering(plan.written()), now.bytes(),
+                             StopIfInterrupted);
         for (int a = 0; a < memory::Size; ++a)
             if (plan.written().test(static_cast<std::size_t>(a)))
                 entry.bytes.push_back({a, now.At(a), plan.after().At(a)});
