@@ -105,7 +105,7 @@ int RunUndo(const Invocation& invocation, Tools& tools)
     const history::Entry& entry = entries[static_cast<std::size_t>(*number - 1)];
     const std::string which = "第 " + std::to_string(*number) + " 条记录（" + entry.commandLine + "）";
 
-    tools.ending.Begin(WriteEnding::Task::Apply);
+    tools.ending.Begin(WriteEnding::Task::Undo);
     const Scope scope = ScopeOfEntry(entry);
     const MemoryImage now = ReadEntryAddresses(tools, scope.addresses);
     if (const AddressSet changed = ChangedSince(entry, now); changed.any()) {

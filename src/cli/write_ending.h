@@ -20,6 +20,7 @@ public:
         Clear,         // a whole area
         ClearChanges,  // an area's differences (--only-changes)
         Apply,         // a configuration's differences
+        Undo,          // a history entry's before bytes written back (differences only)
         Store,         // assign, mode-switch, learning's store
     };
 

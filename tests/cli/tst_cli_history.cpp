@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 #include "in_process.h"
 
 using namespace starbridge;
@@ -269,6 +271,29 @@ private slots:
             QVERIFY2(undone.status == 0, qPrintable(QString::number(stopAt) + ": " + undone.err));
             QVERIFY2(MemoryOf(receiver) == before, qPrintable(QString::number(stopAt)));
         }
+    }
+
+    // A stopped undo says how to finish it: undo the original entry again, now one further down.
+    void aStoppedUndoIsFinishedByUndoingTheOriginalAgain()
+    {
+        FreshHistory();
+        EmulatedReceiver receiver;
+        SetMemory(receiver, RandomReceiver(19));
+        const QByteArray before = MemoryOf(receiver);
+        QCOMPARE(RunCli(receiver, {"clear-data", "--mode", "3", "--yes"}).status, 0);
+        const int sent = int(receiver.port().sent().size());
+        receiver.setBeforeCommand([sent](int count) {
+            if (count == sent + 200)
+                std::raise(SIGINT);
+        });
+        const Ran stopped = RunCli(receiver, {"undo"});
+        receiver.setBeforeCommand({});
+        QCOMPARE(stopped.status, 130);
+        QVERIFY2(stopped.err.contains("原来的记录编号加了 1"), qPrintable(stopped.err));
+        QVERIFY(MemoryOf(receiver) != before);
+        QCOMPARE(RunCli(receiver, {"undo", "2"}).status, 5);
+        QCOMPARE(RunCli(receiver, {"undo", "2", "--force"}).status, 0);
+        QCOMPARE(MemoryOf(receiver), before);
     }
 
     void undoOfNoEntryOrAWrongNumber()
