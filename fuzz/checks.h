@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace starbridge::fuzz {
 
@@ -20,14 +21,25 @@ struct CheckFailed : std::logic_error {
     using std::logic_error::logic_error;
 };
 
-inline void Require(bool holds, const std::string& what)
+// `what` is the text of the fault, or a function that words it. The checks run in loops over
+// every byte and key of an input, so a text that takes work to make is made only on a failure.
+template <class What>
+void Require(bool holds, const What& what)
 {
-    if (!holds)
+    if (holds)
+        return;
+    if constexpr (std::is_invocable_v<What>)
+        throw CheckFailed(what());
+    else
         throw CheckFailed(what);
 }
 
-// A backup file of any length and bytes, read as `show FILE` reads it and imported.
+// A backup file of any length and bytes, read as `show FILE` reads it.
 void CheckBackupFile(Input input);
+// The same files: the image `show FILE` reads, exported.
+void CheckBackupImage(Input input);
+// The same files through the three imports.
+void CheckBackupImport(Input input);
 // A function text as `assign` reads it, assigned and read back.
 void CheckFunctionText(Input input);
 // starbridge-cli's arguments, split on NUL bytes, as main() parses and reads them.
@@ -45,7 +57,8 @@ struct Target {
 };
 
 inline constexpr Target Targets[] = {
-    {"backup_file", CheckBackupFile},     {"function_text", CheckFunctionText},
+    {"backup_file", CheckBackupFile},     {"backup_image", CheckBackupImage},
+    {"backup_import", CheckBackupImport}, {"function_text", CheckFunctionText},
     {"cli_arguments", CheckCliArguments}, {"device_replies", CheckDeviceReplies},
     {"sim_packets", CheckSimPackets},     {"transfer_loops", CheckTransferLoops},
 };

@@ -1,5 +1,6 @@
 #include "descriptions.h"
 
+#include <charconv>
 #include <set>
 
 #include "checks.h"
@@ -57,11 +58,15 @@ bool IsModeSwitchText(std::string_view text, ModeIndex m)
     text.remove_prefix(from.size());
     if (text == "未设定")
         return true;
-    // "模式1" to "模式255": a stored target 0..254 shown from 1.
-    for (int target = 1; target <= 255; ++target)
-        if (text == "模式" + std::to_string(target))
-            return true;
-    return false;
+    // "模式1" to "模式255": a stored target 0..254 shown from 1, without leading zeros.
+    constexpr std::string_view Mode = "模式";
+    if (!text.starts_with(Mode))
+        return false;
+    text.remove_prefix(Mode.size());
+    int target = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, target);
+    return read.ec == std::errc() && read.ptr == end && text.front() != '0' && target >= 1 && target <= 255;
 }
 
 }  // namespace
@@ -71,16 +76,17 @@ void RequireKnownDescription(const std::string& text, ModeIndex m)
     if (text == Undefined || IsModeSwitchText(text, m))
         return;
     const bool runCommand = IsRunCommandText(text);
-    Require(runCommand || TableTexts().count(text), "a description no table defines: \"" + text + "\"");
+    Require(runCommand || TableTexts().count(text), [&] { return "a description no table defines: \"" + text + "\""; });
 
     const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
-    Require(parsed.ok(), "assign does not take back the description \"" + text + "\"");
-    if (const auto* entry = std::get_if<functions::FunctionEntry>(&parsed.function))
-        Require(functions::DescribeEntry(m, {.entry = *entry}) == text,
-                "\"" + text + "\" assigned back shows \"" + functions::DescribeEntry(m, {.entry = *entry}) + "\"");
-    else
+    Require(parsed.ok(), [&] { return "assign does not take back the description \"" + text + "\""; });
+    if (const auto* entry = std::get_if<functions::FunctionEntry>(&parsed.function)) {
+        const std::string again = functions::DescribeEntry(m, {.entry = *entry});
+        Require(again == text, [&] { return "\"" + text + "\" assigned back shows \"" + again + "\""; });
+    } else {
         Require(runCommand == std::holds_alternative<functions::RunCommandText>(parsed.function),
-                "\"" + text + "\" is taken back as another kind of function");
+                [&] { return "\"" + text + "\" is taken back as another kind of function"; });
+    }
 }
 
 }  // namespace starbridge::fuzz

@@ -80,7 +80,7 @@ void CheckFunctionText(Input input)
     if (command) {
         const bool fits = actions::AssignRunCommand(port, Key, Modes, command->text);
         Require(fits == (!command->text.empty() && command->text.size() <= memory::CommandSlotSize),
-                "a run command of " + std::to_string(command->text.size()) + " characters was misjudged");
+                [&] { return "a run command of " + std::to_string(command->text.size()) + " characters was misjudged"; });
         if (!fits) {
             Require(port.sent().empty(), "a refused run command sent commands");
             return;
@@ -94,7 +94,7 @@ void CheckFunctionText(Input input)
     const memory::Bytes& memory = port.receiver().memory();
     for (int a = 0; a < memory::Size; ++a)
         Require(memory[static_cast<std::size_t>(a)] == memory::NoCode || MayWrite(a),
-                "assigning wrote address " + std::to_string(a));
+                [a] { return "assigning wrote address " + std::to_string(a); });
     for (ModeIndex m = 0; m < ModeCount; ++m) {
         if (!Modes[static_cast<std::size_t>(m)])
             continue;
@@ -103,7 +103,7 @@ void CheckFunctionText(Input input)
         if (command)
             Require(ShownCharacters(shown) == command->text.size(), "a run command shows another length");
         else if (std::holds_alternative<functions::StartStop>(parsed.function))
-            Require(shown == "启动/停止 控制器", "start/stop shows \"" + shown + "\"");
+            Require(shown == "启动/停止 控制器", [&] { return "start/stop shows \"" + shown + "\""; });
         else
             Require(shown != "未定义", "an assignable function shows as undefined");
     }

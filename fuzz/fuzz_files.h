@@ -1,4 +1,5 @@
-// A private folder for the files the checks import and export, made once per process.
+// A private folder for the files the checks import and export, made once per process, in memory
+// where the system offers it.
 #pragma once
 
 #include <QByteArray>

@@ -4,10 +4,13 @@
 // a refused file sends nothing; and the progress strip only ever lights more cells, at most 22.
 #include <QByteArray>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "checks.h"
 #include "fuzz_files.h"
+#include "protocol/memory_image.h"
 #include "protocol/requests.h"
 #include "support/emulated_port.h"
 #include "transfer/mode_data.h"
@@ -36,8 +39,14 @@ private:
     void Answer(Send send)
     {
         send();
-        for (Byte& b : reply_)
-            b = replies_.empty() ? 0 : replies_[next_++ % replies_.size()];
+        if (replies_.empty()) {
+            reply_.fill(0);
+        } else {
+            for (Byte& b : reply_) {
+                b = replies_[next_];
+                next_ = next_ + 1 < replies_.size() ? next_ + 1 : 0;
+            }
+        }
         handed_.push_back(reply_);
     }
 
@@ -94,6 +103,32 @@ QByteArray KeptBytes(const test::EmulatedPort& port, const std::vector<Report>& 
     return kept;
 }
 
+// What a transfer does against a receiver that answers as it should.
+struct ProperRun {
+    transfer::Outcome outcome;
+    std::vector<test::SentCommand> sent;
+    memory::Bytes memory;
+};
+
+ProperRun RunProperly(Transfer which, transfer::ModeChoice mode, const QString& file)
+{
+    test::EmulatedPort proper;
+    StripWatch strip;
+    const transfer::TransferResult result = Run(which, proper, mode, file, strip.observer());
+    return {result.outcome, proper.sent(), proper.receiver().memory()};
+}
+
+// A clear reads no file, so what it does properly depends on the transfer and the mode alone:
+// each is run once, not again for every input.
+const ProperRun& ProperClear(Transfer which, transfer::ModeChoice mode)
+{
+    static std::map<std::pair<Transfer, transfer::ModeChoice>, ProperRun> runs;
+    auto found = runs.find({which, mode});
+    if (found == runs.end())
+        found = runs.emplace(std::pair{which, mode}, RunProperly(which, mode, {})).first;
+    return found->second;
+}
+
 }  // namespace
 
 void CheckTransferLoops(Input input)
@@ -119,13 +154,12 @@ void CheckTransferLoops(Input input)
                 "an export's file is not the bytes its reads were answered with");
         return;
     }
-    // Against a receiver that answers as it should.
-    test::EmulatedPort proper;
-    StripWatch properStrip;
-    const transfer::TransferResult expected = Run(which, proper, mode, file, properStrip.observer());
-    Require(result.outcome == expected.outcome, "the replies changed how a transfer ended");
-    Require(port.sent() == proper.sent(), "the replies changed what a transfer sent");
-    Require(port.receiver().memory() == proper.receiver().memory(), "the replies changed what a transfer stored");
+    const bool clear = which == ClearCodes || which == ClearData;
+    const ProperRun imported = clear ? ProperRun{} : RunProperly(which, mode, file);
+    const ProperRun& proper = clear ? ProperClear(which, mode) : imported;
+    Require(result.outcome == proper.outcome, "the replies changed how a transfer ended");
+    Require(port.sent() == proper.sent, "the replies changed what a transfer sent");
+    Require(port.receiver().memory() == proper.memory, "the replies changed what a transfer stored");
     Require(result.done() || port.sent().empty(), "a refused file sent commands");
 }
 

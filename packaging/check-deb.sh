@@ -1,12 +1,12 @@
 #!/bin/sh
-# Builds the Debian package from a built tree with cpack, unpacks it, checks the files it holds
-# and its control data, and runs lintian on it.
+# Builds the Debian package from a built tree with cpack, unpacks it, checks the files it holds,
+# its control data and the hardening of its programs, and runs lintian on it.
 #
 #   packaging/check-deb.sh BUILD_DIR
 #
 # Installs lintian, desktop-file-utils and appstream (for validating the desktop entry and the
-# metainfo) when they are missing and it may (root, or sudo without a password); without them it
-# says so and skips. Exit status 0 when the package is sound or the check was skipped.
+# metainfo) and binutils (readelf, for the hardening) when they are missing and it may (root, or
+# sudo without a password); without them it says so and skips. Exit status 0 when the package is sound or the check was skipped.
 set -eu
 
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -16,9 +16,9 @@ list=$build/packaging/installed-files.txt
 [ -f "$build/CPackConfig.cmake" ] && [ -f "$list" ] ||
     { echo "package check: $build is not a configured starbridge build" >&2; exit 1; }
 
-"$here/../scripts/install-packages" lintian desktop-file-utils appstream ||
-    { echo "package check SKIPPED: needs lintian, desktop-file-utils and appstream (install as root)"; exit 0; }
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli; do
+"$here/../scripts/install-packages" lintian desktop-file-utils appstream binutils ||
+    { echo "package check SKIPPED: needs lintian, desktop-file-utils, appstream and binutils (install as root)"; exit 0; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli readelf; do
     command -v "$tool" >/dev/null 2>&1 || { echo "package check SKIPPED: $tool is missing"; exit 0; }
 done
 
@@ -66,6 +66,21 @@ echo "$recommends" | tr ',' '\n' | grep -qx ' *qt6-wayland *' || fail "Recommend
 grep -q 'udevadm control --reload-rules' "$out/control/postinst" || fail "postinst does not reload the udev rules"
 for script in postinst postrm; do
     [ -x "$out/control/$script" ] || fail "$script is not executable"
+done
+
+# Debian's hardening flags (hardening=+all, set in CMakeLists.txt), read back from each program:
+# position-independent, relocations read-only after they are all resolved at start, a stack
+# protector, and glibc's checked functions from _FORTIFY_SOURCE.
+for program in "$out"/root/usr/bin/*; do
+    name=$(basename "$program")
+    readelf --file-header --wide "$program" | grep -Eq 'Type: +DYN' || fail "$name is not position-independent (PIE)"
+    readelf --program-headers --wide "$program" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
+    readelf --dynamic --wide "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
+        fail "$name is not linked with BIND_NOW (-z now)"
+    symbols=$(readelf --dyn-syms --wide "$program")
+    echo "$symbols" | grep -q ' __stack_chk_fail@' || fail "$name has no stack protector"
+    echo "$symbols" | grep -Eq ' __[a-z0-9_]+_chk@' || fail "$name calls none of glibc's checked functions (_FORTIFY_SOURCE)"
+    echo "package check: $name hardened (PIE, RELRO, BIND_NOW, stack protector, _FORTIFY_SOURCE)"
 done
 
 echo "package check: lintian"

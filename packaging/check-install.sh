@@ -67,6 +67,8 @@ desktop=$(grep '\.desktop$' "$list" | head -n 1)
 if [ -n "$desktop" ]; then
     check "the desktop entry starts starbridge" grep -qx 'Exec=starbridge' "$root/$desktop"
     check "the desktop entry names the icon" grep -qx 'Icon=starbridge' "$root/$desktop"
+    # On X11 a dock ties the window to its entry by the window's class, the application name.
+    check "the desktop entry names the window's class" grep -qx 'StartupWMClass=starbridge' "$root/$desktop"
     if command -v desktop-file-validate >/dev/null 2>&1; then
         check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$root/$desktop"
     fi

@@ -2,7 +2,7 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "transfer/file_access.h"
 

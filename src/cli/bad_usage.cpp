@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 
 namespace starbridge::cli {
 

@@ -3,7 +3,7 @@
 #include "commands.h"
 #include "config_diff.h"
 #include "config_json.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "functions/describe.h"
 #include "interrupt.h"
 #include "planned_change.h"

@@ -4,7 +4,7 @@
 #include "actions/mode_switch.h"
 #include "arguments.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "functions/describe.h"
 #include "functions/function_text.h"
 #include "function_checks.h"

@@ -4,7 +4,7 @@
 
 #include "commands.h"
 #include "config_diff.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "key_listing.h"
 
 namespace starbridge::cli {

@@ -6,7 +6,7 @@
 #include <QTimeZone>
 
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "history_view.h"
 
 namespace starbridge::cli {

@@ -1,8 +1,9 @@
 // learn and learn-power: the window's learning, with a wait that Ctrl-C and --timeout end.
 #include "actions/key_codes.h"
+#include "actions/learning_texts.h"
 #include "arguments.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "planned_change.h"
 
@@ -25,9 +26,9 @@ Timeout ReadTimeout(const Invocation& invocation)
 }
 
 // Nothing has been written when a wait ends early: the code is stored only after it came.
-int WaitEnded(Tools& tools, const Stopped& stopped, const Invocation& invocation)
+int WaitEnded(Tools& tools, const link::Cancelled& stopped, const Invocation& invocation)
 {
-    if (stopped.why == Stopped::Why::TimedOut) {
+    if (stopped.why == link::Cancelled::Why::TimedOut) {
         tools.console.Tell("在 " + *invocation.value("timeout") + " 秒内没有收到遥控器按键，已取消；接收器中没有写入任何内容。");
         return ExitNotDone;
     }
@@ -73,12 +74,12 @@ int RunLearn(const Invocation& invocation, Tools& tools)
     tools.ending.Begin(WriteEnding::Task::Store);
 
     try {
-        const LearnedCode captured = AwaitKey(tools, k, timeout.limit, "请按遥控器按键......");
+        const LearnedCode captured = AwaitKey(tools, k, timeout.limit, actions::text::PressRemoteKey);
         if (!captured.learned())
             return NoCodeSent(tools, "键" + std::to_string(k + 1));
-        tools.console.Tell("正在查找按键是否重定义......");
+        tools.console.Tell(actions::text::SearchingForCode);
         if (actions::CodeInUse(tools.receiver, captured)) {
-            tools.console.Tell("此按键码已被使用！");
+            tools.console.Tell(actions::text::CodeAlreadyUsed);
             tools.console.Tell("（" + actions::CodeText(captured) + "）已经属于某个按键，键" + std::to_string(k + 1) +
                                "没有改动。");
             return ExitNotDone;
@@ -88,7 +89,7 @@ int RunLearn(const Invocation& invocation, Tools& tools)
         SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StoreKeyCode(port, k, captured); }));
         tools.console.Print(actions::LearnSuccessText(k + 1, captured));
         return ExitDone;
-    } catch (const Stopped& stopped) {
+    } catch (const link::Cancelled& stopped) {
         return WaitEnded(tools, stopped, invocation);
     }
 }
@@ -101,14 +102,14 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
     tools.ending.Begin(WriteEnding::Task::Store);
     try {
         // The learn command names a key slot; with no key selected the window names slot 0.
-        const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, "请按遥控器...");
+        const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, actions::text::PressRemoteForPowerKey);
         if (!captured.learned())
             return NoCodeSent(tools, "开机键");
         StopIfInterrupted();
         SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StorePowerKeyCode(port, captured); }));
-        tools.console.Print("开机键设定成功！（" + actions::CodeText(captured) + "）");
+        tools.console.Print(std::string(actions::text::PowerKeyLearned) + "（" + actions::CodeText(captured) + "）");
         return ExitDone;
-    } catch (const Stopped& stopped) {
+    } catch (const link::Cancelled& stopped) {
         return WaitEnded(tools, stopped, invocation);
     }
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "link/production_bus.h"
 #include "link/receiver_survey.h"
 #include "link/runtime_folder.h"

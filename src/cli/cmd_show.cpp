@@ -3,7 +3,7 @@
 #include "arguments.h"
 #include "backup_file.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "file_image.h"
 #include "functions/describe.h"
 #include "interrupt.h"
@@ -114,7 +114,7 @@ int RunShow(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, Command, "--mode 只用于显示单模式数据文件");
     try {
         Print(tools.console, FromReceiver(tools.receiver, request.keys), invocation.has("json"));
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         tools.console.Tell("已中断。");
         return InterruptedStatus();
     }

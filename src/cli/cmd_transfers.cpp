@@ -5,7 +5,7 @@
 
 #include "arguments.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/import_plan.h"
@@ -164,7 +164,7 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    return Finish(tools, Run(tools, "导出设定", Task::Export, 0, [&](const TransferObserver& observer) {
+    return Finish(tools, Run(tools, Utf8(transfer::text::ExportSettingsCaption), Task::Export, 0, [&](const TransferObserver& observer) {
                       return transfer::ExportSettings(tools.receiver, Named(path), observer);
                   }));
 }
@@ -212,7 +212,7 @@ int Import(const Invocation& invocation, Tools& tools, const std::string& label,
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
-    return Import(invocation, tools, "导入设定", transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
+    return Import(invocation, tools, Utf8(transfer::text::ImportSettingsCaption), transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
                   "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。");
 }
 
@@ -223,13 +223,13 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
     if (invocation.has("only-changes")) {
         transfer::ChangesRun changes;
         const TransferResult result =
-            Run(tools, "清空设定", Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+            Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearSettingsChanges(tools.receiver, observer);
                 }), ClearPlan(transfer::Sending::WithDiscovery, transfer::SettingsClearWrites()));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::SettingsClearWrites();
-    return Finish(tools, Run(tools, "清空设定", Task::Clear, static_cast<int>(writes.size()),
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::Clear, static_cast<int>(writes.size()),
                              [&](const TransferObserver& observer) { return transfer::ClearSettings(tools.receiver, observer); },
                              ClearPlan(transfer::Sending::WithDiscovery, writes)));
 }
@@ -242,7 +242,7 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    return Finish(tools, Run(tools, "从控制器导出", Task::Export, 0, [&](const TransferObserver& observer) {
+    return Finish(tools, Run(tools, Utf8(transfer::text::ExportModeDataCaption), Task::Export, 0, [&](const TransferObserver& observer) {
                       return transfer::ExportModeData(tools.receiver, mode.mode, Named(path), tools.last, observer);
                   }));
 }
@@ -253,7 +253,7 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
     const transfer::FileKind kind = mode.mode ? transfer::FileKind::OneMode : transfer::FileKind::AllModes;
-    return Import(invocation, tools, "导入到控制器", kind, mode.mode, transfer::AllModesLongest + 1,
+    return Import(invocation, tools, Utf8(transfer::text::ImportModeDataCaption), kind, mode.mode, transfer::AllModesLongest + 1,
                   LengthHint(invocation.operands.front(), mode.mode));
 }
 
@@ -267,13 +267,13 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     if (invocation.has("only-changes")) {
         transfer::ChangesRun changes;
         const TransferResult result =
-            Run(tools, "清空控制器", Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+            Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
                 }), ClearPlan(transfer::Sending::Exchange, transfer::ModeDataClearWrites(mode.mode)));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::ModeDataClearWrites(mode.mode);
-    return Finish(tools, Run(tools, "清空控制器", Task::Clear, static_cast<int>(writes.size()),
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::Clear, static_cast<int>(writes.size()),
                              [&](const TransferObserver& observer) {
                                  return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                              },

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "history_view.h"
 #include "interrupt.h"
 #include "planned_change.h"

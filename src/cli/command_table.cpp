@@ -161,7 +161,8 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "no-history", 9, 9}, RunModeSwitch},
     {{"functions", "[TEXT]",
      "列出 assign 接受的全部功能文字",
-     "每行一个；写 TEXT 时只列出包含它的文字。运行命令写作 \"命令:\" 加命令本身，不在列表中。",
+     "每行一个；写 TEXT 时只列出包含它的文字。运行命令写作 \"命令:\" 加命令本身，不在列表中。\n"
+     "\"键盘:未定义\" 是不发送任何按键的键盘功能：设定后按键在这些模式中不起作用。",
      "", 0, 1}, RunFunctions},
     {{"help", "[COMMAND]",
      "显示帮助",

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "exit_status.h"
+#include "messages/control_escapes.h"
+#include "messages/exit_status.h"
+#include "text/system_errors.h"
 
 namespace starbridge::cli {
 
@@ -42,7 +44,7 @@ void Console::EndBarLine()
 void Console::Print(std::string_view line)
 {
     EndBarLine();
-    out_.Write(line);
+    out_.Write(messages::EscapeControls(line, messages::Layout::Kept));
     out_.Write("\n");
     out_.Flush();
 }
@@ -56,7 +58,7 @@ void Console::PrintText(std::string_view text)
 void Console::Tell(std::string_view line)
 {
     EndBarLine();
-    err_.Write(line);
+    err_.Write(messages::EscapeControls(line));
     err_.Write("\n");
     err_.Flush();
 }
@@ -64,7 +66,7 @@ void Console::Tell(std::string_view line)
 bool Console::Confirm(std::string_view question)
 {
     EndBarLine();
-    err_.Write(question);
+    err_.Write(messages::EscapeControls(question));
     err_.Write(" [y/N] ");
     err_.Flush();
     char* line = nullptr;
@@ -93,25 +95,11 @@ int Console::Close(int status)
     if (::close(STDOUT_FILENO) != 0 && errno != EBADF && out_.error == 0)
         out_.error = errno != 0 ? errno : EIO;
     if (out_.error != 0)
-        Tell("无法写入标准输出：" + WriteFailureReason(out_.error) + "。");
+        Tell("无法写入标准输出：" + text::SystemErrorReason(out_.error) + "。");
     err_.Flush();
     if ((out_.error != 0 || err_.error != 0) && status == ExitDone)
         return ExitFileFailed;
     return status;
-}
-
-std::string WriteFailureReason(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "磁盘空间不足";
-    case EFBIG: return "文件太大";
-    case EPIPE: return "读取输出的程序已经退出";
-    case EBADF: return "它已关闭";
-    case EIO: return "读写出错";
-    default: break;
-    }
-    return "系统错误（错误号 " + std::to_string(error) + "）";
 }
 
 Console::ProgressBar::ProgressBar(Console& console, std::string label) : console_(console), label_(std::move(label))

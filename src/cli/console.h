@@ -2,6 +2,10 @@
 // error, answers from standard input. Progress bars are drawn only on a terminal, so that a pipe
 // or a log file receives plain lines.
 //
+// Everything but help and version carries text from outside (file names, arguments, JSON fields,
+// receiver bytes), so its control characters are escaped on the way out (control_escapes.h):
+// nothing a file name holds can move the cursor or retitle the terminal.
+//
 // A result that cannot be written is a failure like any other: the first failed write of each
 // stream is remembered, and Close says so at the end of the run.
 #pragma once
@@ -25,9 +29,10 @@ public:
     // Whether a result could not be written to standard output.
     bool outputFailed() const { return out_.error != 0; }
 
-    // Results, one line each.
+    // Results, one line each; the tabs and line breaks of a table or a JSON document are kept.
     void Print(std::string_view line);
-    // Text as it is, on standard output: help and version, which end in their own newline.
+    // The program's own text as it is, on standard output: help and version, which end in their
+    // own newline.
     void PrintText(std::string_view text);
     // Messages, errors and prompts, one line each.
     void Tell(std::string_view line);
@@ -76,8 +81,5 @@ private:
     std::FILE* in_ = stdin;
     bool barLineOpen_ = false;
 };
-
-// Why a stream could not be written, in the user's words.
-std::string WriteFailureReason(int error);
 
 }  // namespace starbridge::cli

@@ -2,7 +2,7 @@
 
 #include "command_table.h"
 #include "commands.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "link/program_end.h"
 #include "receiver_session.h"
@@ -30,7 +30,7 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
         console.Tell("无法记录历史，没有向接收器写入任何内容。" + refused.reason + "。");
         console.Tell("加 --no-history 可以不记录历史而继续（这次改动以后无法撤销）。");
         return ExitFileFailed;
-    } catch (const Stopped&) {
+    } catch (const link::Cancelled&) {
         const std::string left = ending.Left();
         console.Tell(left.empty() ? "已中断。" : "已中断：" + left);
         return InterruptedStatus();

@@ -4,6 +4,8 @@
 
 #include <csignal>
 
+#include "transfer/signal_cleanup.h"
+
 namespace starbridge::cli {
 
 namespace {
@@ -19,8 +21,9 @@ void OnInterrupt(int signal)
 {
     if (interrupted == 0)
         interrupted = signal;
-    // The next one is the system's: it ends the program even if it is stuck.
-    std::signal(signal, SIG_DFL);
+    // The next one is the system's: it ends the program even if it is stuck, and takes an
+    // export's temporary file with it.
+    transfer::RemoveTemporariesOn(signal);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ int InterruptedStatus() { return 128 + (interrupted != 0 ? static_cast<int>(inte
 void StopIfInterrupted()
 {
     if (InterruptRequested())
-        throw Stopped{Stopped::Why::Interrupted};
+        throw link::Cancelled{link::Cancelled::Why::Interrupted};
 }
 
 WaitLimit::WaitLimit(std::optional<std::chrono::milliseconds> limit)
@@ -62,7 +65,7 @@ void WaitLimit::Check() const
 {
     StopIfInterrupted();
     if (deadline_ && std::chrono::steady_clock::now() >= *deadline_)
-        throw Stopped{Stopped::Why::TimedOut};
+        throw link::Cancelled{link::Cancelled::Why::TimedOut};
 }
 
 }  // namespace starbridge::cli

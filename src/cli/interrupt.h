@@ -6,13 +6,9 @@
 #include <chrono>
 #include <optional>
 
-namespace starbridge::cli {
+#include "link/cancelled.h"
 
-// Thrown where a command stops early; caught where the command reports it.
-struct Stopped {
-    enum class Why { Interrupted, TimedOut };
-    Why why;
-};
+namespace starbridge::cli {
 
 // Takes over SIGINT, SIGTERM and SIGHUP for the rest of the run.
 void CatchInterrupt();
@@ -23,14 +19,15 @@ void ForgetInterrupt();
 // The status of a command stopped so: 128 and the signal's number, as shells count a program
 // the signal ended (130 for Ctrl-C).
 int InterruptedStatus();
-// Throws Stopped{Interrupted} once Ctrl-C was pressed.
+// Throws link::Cancelled{Interrupted} once Ctrl-C was pressed; the command stops where it
+// catches it and says what it left.
 void StopIfInterrupted();
 
 // A wait that Ctrl-C ends, and that `limit` ends too when it is given.
 class WaitLimit {
 public:
     explicit WaitLimit(std::optional<std::chrono::milliseconds> limit);
-    // Throws Stopped when the wait should end.
+    // Throws link::Cancelled when the wait should end.
     void Check() const;
 
 private:

@@ -6,7 +6,7 @@
 #include "command_table.h"
 #include "commands.h"
 #include "dispatch.h"
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "interrupt.h"
 #include "receiver_session.h"
 

@@ -1,6 +1,5 @@
 #include "receiver_session.h"
 
-#include "exit_status.h"
 #include "messages/ending_messages.h"
 
 namespace starbridge::cli {
@@ -64,11 +63,6 @@ void TellEnding(Console& console, const link::Ending& ending)
     console.Tell(message.text);
     if (!message.advice.empty())
         console.Tell(message.advice);
-}
-
-int ExitStatusOf(const link::Ending& ending)
-{
-    return ending.reason == link::EndReason::SecondCopy ? ExitReceiverInUse : ExitReceiverFailed;
 }
 
 }  // namespace starbridge::cli

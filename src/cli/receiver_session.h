@@ -38,7 +38,4 @@ private:
 // Tells the user why the receiver could not be used (an ending the link threw).
 void TellEnding(Console& console, const link::Ending& ending);
 
-// The exit status of an ending the link reported.
-int ExitStatusOf(const link::Ending& ending);
-
 }  // namespace starbridge::cli

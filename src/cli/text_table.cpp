@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/utf8.h"
+
 namespace starbridge::cli {
 
 namespace {
@@ -42,15 +44,8 @@ int WidthOf(char32_t c)
 int DisplayWidth(std::string_view text)
 {
     int width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t j = 1; j < length && i + j < text.size(); ++j)
-            c = (c << 6) | (static_cast<unsigned char>(text[i + j]) & 0x3F);
+    for (const char32_t c : utf8::DecodeLoosely(text))
         width += WidthOf(c);
-        i += length;
-    }
     return width;
 }
 

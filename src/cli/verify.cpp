@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "exit_status.h"
+#include "messages/exit_status.h"
 #include "hex_text.h"
 #include "interrupt.h"
 #include "transfer/file_access.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "describe.h"
@@ -11,6 +12,7 @@
 #include "mouse_actions.h"
 #include "multimedia_keys.h"
 #include "run_command.h"
+#include "text/utf8.h"
 
 namespace starbridge::functions {
 
@@ -33,6 +35,7 @@ public:
     {
         AddDescriptions();
         AddItemNames();
+        SortForSearch();
     }
 
     const NamedFunction* Find(std::string_view text) const
@@ -41,6 +44,20 @@ public:
         return found == index_.end() ? nullptr : &rows_[found->second];
     }
     const std::vector<std::string>& texts() const { return texts_; }
+    // The same texts as code points in code-point order, each with the length of the start it
+    // shares with the one before: the suggestion search goes through them so.
+    struct SearchText {
+        std::u32string codePoints;
+        std::size_t shared;
+        std::size_t order;  // in texts()
+    };
+    const std::vector<SearchText>& searchOrder() const { return searchOrder_; }
+    // The texts (by place in search order) that hold `c`, or nothing when none does.
+    const std::vector<std::size_t>* holding(char32_t c) const
+    {
+        const auto found = holding_.find(c);
+        return found == holding_.end() ? nullptr : &found->second;
+    }
 
 private:
     void Add(std::string text, AssignableFunction function)
@@ -87,8 +104,26 @@ private:
             Add(Joined(words::MediaCenterPrefix, item.name), item.entry);
     }
 
+    void SortForSearch()
+    {
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            searchOrder_.push_back({*utf8::Decode(texts_[i]), 0, i});
+        std::ranges::sort(searchOrder_, {}, &SearchText::codePoints);
+        for (std::size_t i = 1; i < searchOrder_.size(); ++i) {
+            const std::u32string& before = searchOrder_[i - 1].codePoints;
+            const std::u32string& text = searchOrder_[i].codePoints;
+            searchOrder_[i].shared = static_cast<std::size_t>(std::ranges::mismatch(before, text).in2 - text.begin());
+        }
+        for (std::size_t i = 0; i < searchOrder_.size(); ++i)
+            for (const char32_t c : searchOrder_[i].codePoints)
+                if (std::vector<std::size_t>& texts = holding_[c]; texts.empty() || texts.back() != i)
+                    texts.push_back(i);
+    }
+
     std::vector<NamedFunction> rows_;
     std::vector<std::string> texts_;
+    std::vector<SearchText> searchOrder_;
+    std::unordered_map<char32_t, std::vector<std::size_t>> holding_;
     std::unordered_map<std::string, std::size_t> index_;
 };
 
@@ -98,48 +133,82 @@ const TextTable& Table()
     return table;
 }
 
-// Code points of a UTF-8 text; nothing when it is not UTF-8.
-std::optional<std::u32string> DecodeUtf8(std::string_view text)
-{
-    std::u32string decoded;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size())
-            return std::nullopt;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int j = 1; j <= extra; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(j)]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            c = (c << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point are not UTF-8.
-        constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < Smallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-            return std::nullopt;
-        decoded.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
+// Levenshtein distances over code points from one wanted text to each known text in search
+// order, where they are at most `bound`. Row i of the table holds the distances from the first i
+// characters of the known text, so a text reuses the rows of the start it shares with the one
+// before; a row all past the bound rules out every text that starts so. Most known texts share a
+// family's prefix, and most are ruled out within it.
+class DistanceTable {
+public:
+    DistanceTable(std::u32string_view wanted, std::size_t bound) : wanted_(wanted), bound_(bound)
+    {
+        rows_.resize(wanted.size() + 1);
+        for (std::size_t j = 0; j <= wanted.size(); ++j)
+            rows_[j] = j;
     }
-    return decoded;
-}
 
-// Levenshtein distance over code points.
-std::size_t EditDistance(const std::u32string& a, const std::u32string& b)
-{
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
+    // The distance to `text`, which shares its first `shared` characters with the text before;
+    // nothing when it is past the bound.
+    std::optional<std::size_t> To(std::u32string_view text, std::size_t shared)
+    {
+        const std::size_t width = wanted_.size() + 1;
+        valid_ = std::min(valid_, shared);
+        if (outAfter_ && *outAfter_ <= valid_)
+            return std::nullopt;
+        outAfter_.reset();
+        // A length difference past the bound needs more edits than that.
+        const std::size_t apart = text.size() > wanted_.size() ? text.size() - wanted_.size() : wanted_.size() - text.size();
+        if (apart > bound_)
+            return std::nullopt;
+        rows_.resize((text.size() + 1) * width);
+        for (std::size_t i = valid_ + 1; i <= text.size(); ++i) {
+            const std::size_t* above = &rows_[(i - 1) * width];
+            std::size_t* row = &rows_[i * width];
+            row[0] = i;
+            std::size_t smallest = i;
+            const char32_t c = text[i - 1];
+            for (std::size_t j = 1; j < width; ++j) {
+                const std::size_t replaced = above[j - 1] + (c == wanted_[j - 1] ? 0 : 1);
+                row[j] = std::min(std::min(above[j], row[j - 1]) + 1, replaced);
+                smallest = std::min(smallest, row[j]);
+            }
+            valid_ = i;
+            if (smallest > bound_) {
+                outAfter_ = i;
+                return std::nullopt;
+            }
         }
+        const std::size_t distance = rows_[text.size() * width + wanted_.size()];
+        return distance <= bound_ ? std::optional(distance) : std::nullopt;
     }
-    return row[b.size()];
+
+private:
+    std::u32string_view wanted_;
+    std::size_t bound_;
+    std::vector<std::size_t> rows_;    // row i at i * (wanted's length + 1)
+    std::size_t valid_ = 0;            // rows 0..valid_ hold the current text's start
+    std::optional<std::size_t> outAfter_;  // the first row of that start past the bound
+};
+
+// Which texts, by place in search order, hold all of `wanted` (two characters or more). Only the
+// texts that hold its rarest character can.
+std::vector<char> HoldingWhole(const std::u32string& wanted)
+{
+    const TextTable& table = Table();
+    std::vector<char> holds(table.searchOrder().size(), 0);
+    if (wanted.size() < 2)
+        return holds;
+    const std::vector<std::size_t>* fewest = nullptr;
+    for (const char32_t c : wanted) {
+        const std::vector<std::size_t>* texts = table.holding(c);
+        if (!texts)
+            return holds;
+        if (!fewest || texts->size() < fewest->size())
+            fewest = texts;
+    }
+    for (const std::size_t i : *fewest)
+        holds[i] = table.searchOrder()[i].codePoints.find(wanted) != std::u32string::npos ? 1 : 0;
+    return holds;
 }
 
 }  // namespace
@@ -147,7 +216,7 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b)
 ParsedFunctionText ParseFunctionText(std::string_view text)
 {
     if (text.starts_with(words::CommandPrefix)) {
-        const std::optional<std::u32string> command = DecodeUtf8(text.substr(words::CommandPrefix.size()));
+        const std::optional<std::u32string> command = utf8::Decode(text.substr(words::CommandPrefix.size()));
         if (!command)
             return {StartStop{}, FunctionTextProblem::BadEncoding};
         return {RunCommandText{*command}};
@@ -158,7 +227,7 @@ ParsedFunctionText ParseFunctionText(std::string_view text)
         return {StartStop{}, FunctionTextProblem::ModeSwitch};
     if (text == words::Undefined)
         return {StartStop{}, FunctionTextProblem::NotAssignable};
-    if (!DecodeUtf8(text))
+    if (!utf8::Decode(text))
         return {StartStop{}, FunctionTextProblem::BadEncoding};
     return {StartStop{}, FunctionTextProblem::Unknown};
 }
@@ -182,7 +251,7 @@ const std::vector<std::string>& FunctionTexts() { return Table().texts(); }
 
 std::vector<std::string> CloseFunctionTexts(std::string_view text, std::size_t most)
 {
-    const std::optional<std::u32string> wanted = DecodeUtf8(text);
+    const std::optional<std::u32string> wanted = utf8::Decode(text);
     if (!wanted || wanted->empty())
         return {};
     // A few edits for a short text, a third of it for a long one.
@@ -191,18 +260,22 @@ std::vector<std::string> CloseFunctionTexts(std::string_view text, std::size_t m
         std::size_t distance;
         std::size_t order;
     };
+    const std::vector<TextTable::SearchText>& candidates = Table().searchOrder();
+    const std::vector<char> holdingWanted = HoldingWhole(*wanted);
     std::vector<Near> near;
-    const std::vector<std::string>& texts = FunctionTexts();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::u32string candidate = *DecodeUtf8(texts[i]);
-        std::size_t distance = EditDistance(*wanted, candidate);
+    DistanceTable distances(*wanted, allowed);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        std::optional<std::size_t> distance = distances.To(candidates[i].codePoints, candidates[i].shared);
         // A word without its family ("下一首") is near every text that holds it.
-        if (distance > allowed && wanted->size() >= 2 && candidate.find(*wanted) != std::u32string::npos)
+        if (!distance && holdingWanted[i])
             distance = allowed;
-        if (distance <= allowed)
-            near.push_back({distance, i});
+        if (distance)
+            near.push_back({*distance, candidates[i].order});
     }
-    std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
+    std::ranges::sort(near, [](const Near& a, const Near& b) {
+        return std::tie(a.distance, a.order) < std::tie(b.distance, b.order);
+    });
+    const std::vector<std::string>& texts = FunctionTexts();
     // Only the nearest: one wrong letter should bring up the text meant, not its neighbours.
     std::vector<std::string> closest;
     for (std::size_t i = 0; i < near.size() && closest.size() < most && near[i].distance == near[0].distance; ++i)

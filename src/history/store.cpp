@@ -14,12 +14,17 @@
 
 #include "entry_file.h"
 #include "link/state_folder.h"
-#include "link/system_error_text.h"
 #include "link/virtual_receivers.h"
+#include "text/system_errors.h"
 
 namespace starbridge::history {
 
 namespace {
+
+std::string Failed(const std::string& what, int error, text::FileUse use = text::FileUse::Other)
+{
+    return what + "：" + text::SystemErrorReason(error, use);
+}
 
 constexpr char Suffix[] = ".json";
 
@@ -84,8 +89,12 @@ std::string Store::Prepare() const
 {
     if (folder_.empty())
         return "没有放历史记录的状态目录：请设置 XDG_STATE_HOME 或 HOME";
-    if (const auto problem = link::MakeFoldersTo(folder_))
-        return link::SystemErrorText("无法创建历史目录“" + problem->folder + "”", problem->error);
+    if (const auto problem = link::MakeFoldersTo(folder_)) {
+        if (problem->result.step == link::PrivateFolderResult::Step::SettingMode)
+            return Failed("无法设置历史目录“" + problem->folder + "”的权限", problem->result.error);
+        return Failed("无法创建历史目录“" + problem->folder + "”", problem->result.error ? problem->result.error : EEXIST,
+                      text::FileUse::Creating);
+    }
     if (!link::IsPrivateFolder(folder_))
         return "历史目录“" + folder_ + "”必须是属于你、权限为 0700 的目录；请用 chmod 700 改正";
     return {};
@@ -99,21 +108,21 @@ std::string Store::Write(const Entry& entry) const
     const std::string temporary = folder_ + "/." + entry.name + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return link::SystemErrorText("无法写入历史记录“" + temporary + "”", errno);
+        return Failed("无法写入历史记录“" + temporary + "”", errno, text::FileUse::Creating);
     const bool written = WriteAll(fd, EntryToJson(entry)) && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int failure = written ? errno : error;
         ::unlink(temporary.c_str());
-        return link::SystemErrorText("无法写入历史记录“" + path + "”", failure);
+        return Failed("无法写入历史记录“" + path + "”", failure, text::FileUse::Creating);
     }
     const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool flushed = folder >= 0 && ::fsync(folder) == 0;
     const int folderError = errno;
     if (folder >= 0)
         ::close(folder);
-    return flushed ? std::string() : link::SystemErrorText("无法写入历史目录“" + folder_ + "”", folderError);
+    return flushed ? std::string() : Failed("无法写入历史目录“" + folder_ + "”", folderError);
 }
 
 std::string Store::Record(Entry& entry)

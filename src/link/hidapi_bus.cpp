@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "report_descriptor.h"
+#include "text/utf8.h"
 #include "write_worker.h"
 
 namespace starbridge::link {
@@ -29,28 +30,12 @@ ReportLengths LengthsFromSysfs(const std::string& devicePath)
     return ParseReportLengths(descriptor);
 }
 
-// hidapi words its errors as wide text; the debug log takes UTF-8.
+// hidapi words its errors as wide text (code points on Linux); the debug log takes UTF-8.
 std::string Utf8(const wchar_t* text)
 {
     std::string out;
-    for (; text && *text; ++text) {
-        const auto c = static_cast<char32_t>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (; text && *text; ++text)
+        utf8::Append(out, static_cast<char32_t>(*text));
     return out;
 }
 

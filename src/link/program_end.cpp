@@ -27,6 +27,8 @@ std::string DescribeEnding(const Ending& ending)
                (ending.transfer ? ": " + DescribeTransfer(*ending.transfer) : std::string());
     case EndReason::SecondCopy:
         return "ended: another copy is running";
+    case EndReason::NoPrivateFolder:
+        return "ended: no private folder for the lock" + (ending.path.empty() ? std::string() : ": " + ending.path);
     }
     return "ended";
 }

@@ -20,6 +20,7 @@ enum class EndReason {
     ReceiverNoAccess,  // discovery found the receiver, but this user may not open it
     ReceiverSilent,    // a write or read on the receiver timed out or failed
     SecondCopy,        // another copy runs for this user
+    NoPrivateFolder,   // no folder private to this user for the lock (`path`, or none at all)
 };
 
 enum class TransferStep { Write, Read };
@@ -40,7 +41,8 @@ struct LockHolder {
 struct Ending {
     EndReason reason = EndReason::ReceiverNotFound;
     // The receiver interface concerned: the one that may not be opened (ReceiverNoAccess) or the
-    // one that fell silent (ReceiverSilent); empty otherwise.
+    // one that fell silent (ReceiverSilent); the folder meant for the lock (NoPrivateFolder, empty
+    // when there is no runtime folder); empty otherwise.
     std::string path;
     std::optional<TransferFailure> transfer;  // ReceiverSilent only
     std::optional<LockHolder> holder;         // SecondCopy only, when the lock tells

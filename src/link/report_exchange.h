@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "cancelled.h"
 #include "protocol/command_port.h"
 #include "receiver_link.h"
 
@@ -21,7 +22,10 @@ inline constexpr int StaleReportLimit = 64;
 class ReportExchange : public CommandPort {
 public:
     // `betweenSlices` runs between the 30 ms slices of a wait without limit, so that the window
-    // stays painted while learning waits for a remote key. It may be empty.
+    // stays painted while learning waits for a remote key, and a front end can give the wait
+    // up: it may throw Cancelled, which leaves the exchange as it is. The receiver still waits
+    // for a key then; the reply it sends for it later is dropped before the next write. It may
+    // be empty.
     explicit ReportExchange(ReceiverLink& link, std::function<void()> betweenSlices = {});
 
     Report& commandReport() override { return command_; }

@@ -1,8 +1,6 @@
 #include "runtime_folder.h"
 
 #include <QStandardPaths>
-#include <cerrno>
-#include <sys/stat.h>
 
 #include "virtual_receivers.h"
 
@@ -16,12 +14,7 @@ std::string UserRuntimeFolder()
 std::string StarbridgeRuntimeFolder()
 {
     const std::string runtime = UserRuntimeFolder();
-    if (runtime.empty())
-        return {};
-    const std::string folder = runtime + "/starbridge";
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return {};
-    return IsPrivateFolder(folder) ? folder : std::string();
+    return runtime.empty() ? std::string() : StarbridgeFolder(runtime);
 }
 
 }  // namespace starbridge::link

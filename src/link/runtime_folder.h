@@ -1,4 +1,4 @@
-// The user's private runtime folder for starbridge: <runtime>/starbridge, mode 0700.
+// The user's runtime folder, and starbridge's folder in it: <runtime>/starbridge, mode 0700.
 #pragma once
 
 #include <string>
@@ -7,8 +7,8 @@ namespace starbridge::link {
 
 // $XDG_RUNTIME_DIR, or the runtime location the toolkit falls back to; empty when there is none.
 std::string UserRuntimeFolder();
-// <runtime>/starbridge, created with mode 0700 when missing; empty when it cannot be had
-// or is not private to this user.
+// <runtime>/starbridge, where the lock is kept (SingleInstance makes it); empty when there is no
+// runtime folder. Qt gives none when the folder it would use belongs to someone else.
 std::string StarbridgeRuntimeFolder();
 
 }  // namespace starbridge::link

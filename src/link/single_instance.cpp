@@ -2,27 +2,25 @@
 
 #include <QString>
 
+#include "private_folder.h"
+
 namespace starbridge::link {
 
-SingleInstance::SingleInstance(const std::string& folder)
+SingleInstance::SingleInstance(std::string folder) : folder_(std::move(folder)) {}
+
+SingleInstance::Outcome SingleInstance::TryAcquire()
 {
-    if (!folder.empty()) {
-        lock_ = std::make_unique<QLockFile>(QString::fromStdString(folder + "/instance.lock"));
+    if (!lock_) {
+        if (folder_.empty() || !MakePrivateFolder(folder_).ready())
+            return Outcome::NoPrivateFolder;
+        lock_ = std::make_unique<QLockFile>(QString::fromStdString(folder_ + "/instance.lock"));
         // A lock is stale only when the copy that took it no longer runs, however long ago it
         // was taken: the first copy may run for days. The file lock the holder keeps says so
         // too; age alone must not count where such locks are not kept.
         lock_->setStaleLockTime(0);
     }
-}
-
-bool SingleInstance::TryAcquire()
-{
-    // Without a private folder there is nowhere safe to keep the lock; letting the program
-    // run beats refusing to start over a missing runtime folder.
-    if (!lock_)
-        return true;
     // A lock left by a copy that crashed names a process that no longer runs and is taken over.
-    return lock_->tryLock(0);
+    return lock_->tryLock(0) ? Outcome::Acquired : Outcome::HeldElsewhere;
 }
 
 std::optional<SingleInstance::Holder> SingleInstance::holder() const

@@ -7,7 +7,10 @@ namespace starbridge::link {
 void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance)
 {
     link.FindTheHid();
-    if (!instance.TryAcquire()) {
+    const SingleInstance::Outcome locked = instance.TryAcquire();
+    if (locked == SingleInstance::Outcome::NoPrivateFolder)
+        EndProgram({EndReason::NoPrivateFolder, instance.folder(), std::nullopt, std::nullopt});
+    if (locked == SingleInstance::Outcome::HeldElsewhere) {
         Ending ending{EndReason::SecondCopy, {}, std::nullopt, std::nullopt};
         if (const std::optional<SingleInstance::Holder> holder = instance.holder())
             ending.holder = LockHolder{holder->program, holder->processId};

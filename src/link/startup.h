@@ -10,7 +10,8 @@
 namespace starbridge::link {
 
 // Throws ProgramEnded with ReceiverNotFound or ReceiverNoAccess when there is no receiver to open,
-// with SecondCopy when another copy runs, and with ReceiverSilent when the probe is not
+// with SecondCopy when another copy runs, with NoPrivateFolder when there is nowhere private to
+// keep the lock, and with ReceiverSilent when the probe is not
 // answered in time. Returns with the receiver open and this copy holding `instance`.
 void StartUp(ReceiverLink& link, ReportExchange& exchange, SingleInstance& instance);
 

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 namespace starbridge::link {
@@ -23,8 +22,12 @@ std::optional<FolderProblem> MakeFoldersTo(const std::string& target)
 {
     for (std::size_t slash = target.find('/', 1);; slash = target.find('/', slash + 1)) {
         const std::string folder = target.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return FolderProblem{folder, errno};
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            const PrivateFolderResult made = MakePrivateFolder(folder);
+            if (!made.ready())
+                return FolderProblem{folder, made};
+        }
         if (slash == std::string::npos)
             return std::nullopt;
     }

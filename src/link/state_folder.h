@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "link/private_folder.h"
+
 namespace starbridge::link {
 
 // $XDG_STATE_HOME when it is an absolute path, otherwise ~/.local/state; empty when neither
@@ -13,11 +15,12 @@ std::string UserStateFolder();
 
 struct FolderProblem {
     std::string folder;
-    int error = 0;  // errno
+    PrivateFolderResult result;
 };
 
-// Creates each missing folder on the way to `target`, `target` included, with mode 0700, as the
-// desktop makes them; the first that cannot be made, nothing when all are there.
+// Makes each missing folder on the way to `target`, `target` included, a private folder, as the
+// desktop makes them; folders already there are left as they are. The first that cannot be made,
+// nothing when all are there.
 std::optional<FolderProblem> MakeFoldersTo(const std::string& target);
 
 }  // namespace starbridge::link

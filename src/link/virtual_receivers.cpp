@@ -39,9 +39,11 @@ std::optional<std::uint16_t> ParseHex4(const std::string& text)
 
 }  // namespace
 
+std::string StarbridgeFolder(const std::string& runtimeFolder) { return runtimeFolder + "/starbridge"; }
+
 std::string VirtualReceiverFolder(const std::string& runtimeFolder)
 {
-    return runtimeFolder + "/starbridge/receivers";
+    return StarbridgeFolder(runtimeFolder) + "/receivers";
 }
 
 bool IsValidReceiverName(const std::string& name)
@@ -76,14 +78,6 @@ std::optional<VirtualSocketId> ParseVirtualSocketFileName(const std::string& fil
     if (!vendor || !product || !IsValidReceiverName(name))
         return std::nullopt;
     return VirtualSocketId{*vendor, *product, std::move(name)};
-}
-
-bool IsPrivateFolder(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 VirtualReceiverBus::VirtualReceiverBus(std::string folder) : folder_(std::move(folder)) {}

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hid_bus.h"
+#include "private_folder.h"
 
 namespace starbridge::link {
 
@@ -21,12 +22,12 @@ struct VirtualSocketId {
     std::string name;
 };
 
+// <runtime folder>/starbridge, which holds the lock and the folders below.
+std::string StarbridgeFolder(const std::string& runtimeFolder);
 std::string VirtualReceiverFolder(const std::string& runtimeFolder);
 bool IsValidReceiverName(const std::string& name);
 std::string VirtualSocketFileName(const VirtualSocketId& id);
 std::optional<VirtualSocketId> ParseVirtualSocketFileName(const std::string& fileName);
-// True for a directory owned by this user with no group or other permission bits.
-bool IsPrivateFolder(const std::string& path);
 
 class VirtualReceiverBus : public HidBus {
 public:

@@ -1,5 +1,7 @@
 #include "ending_messages.h"
 
+#include "control_escapes.h"
+
 namespace starbridge::messages {
 
 EndingMessage WordEnding(const link::Ending& ending)
@@ -13,6 +15,8 @@ EndingMessage WordEnding(const link::Ending& ending)
         return {SecondCopyText, {}};
     case link::EndReason::ReceiverNoAccess:
         return {ReceiverMissingText, PermissionAdvice(ending.path)};
+    case link::EndReason::NoPrivateFolder:
+        return {NoLockFolderText, LockFolderAdvice(ending.path)};
     case link::EndReason::ReceiverNotFound:
     case link::EndReason::ReceiverSilent:
         break;
@@ -26,6 +30,16 @@ std::string PermissionAdvice(const std::string& devicePath)
            "，但当前用户没有读写权限。请安装 udev 规则 70-starbridge.rules"
            "（复制到 /etc/udev/rules.d/），执行 sudo udevadm control --reload-rules，"
            "然后重新插拔接收器。";
+}
+
+std::string LockFolderAdvice(const std::string& folder)
+{
+    const std::string setRuntime =
+        "把 XDG_RUNTIME_DIR 设为一个属于你、权限为 0700 的目录（登录后通常是 /run/user/你的用户号）";
+    if (folder.empty())
+        return "没有可用的运行目录：请" + setRuntime + "。";
+    return "“" + EscapeControls(folder) + "”必须是属于你、权限为 0700 的目录：请用 chmod 700 改正或删除它，或者" +
+           setRuntime + "。";
 }
 
 std::string ReceiverHolderText(const std::string& program, long long processId)

@@ -90,8 +90,8 @@ void ReadModeTarget(Report& r, KeyIndex k, ModeIndex m)
 
 void ReadBlock(Report& r, int address, int length)
 {
-    // Two-byte and seven-byte blocks are both asked for with count 7.
-    ReadMemory(r, address, address + length - 1, length == 4 ? 4 : 7);
+    // Two-byte and seven-byte blocks are both asked for with a full reply's count.
+    ReadMemory(r, address, address + length - 1, length == 4 ? 4 : LongestRead);
 }
 
 void WriteCustomerCode(Report& r, KeyIndex k, Byte code, Byte width)

@@ -25,8 +25,12 @@ inline constexpr Byte FirstByteOnly = 1;
 inline constexpr Byte FirstByteOnlyImport = 255;  // what the settings import sends
 constexpr bool StoresSecondByte(Byte width) { return width != FirstByteOnly && width != FirstByteOnlyImport; }
 
-// Count byte of the code reads: 7 for display and export, 1 for the duplicate search.
-inline constexpr Byte CodeReadCount = 7;
+// A reply holds memory in the bytes after its report ID: a read takes seven bytes at most, and
+// count 7 asks for a full reply.
+inline constexpr int LongestRead = static_cast<int>(ReportSize) - 1;
+
+// Count byte of the code reads: a full reply for display and export, 1 for the duplicate search.
+inline constexpr Byte CodeReadCount = LongestRead;
 inline constexpr Byte CodeSearchCount = 1;
 
 // The command buffer as the window leaves it when it ends a key selection: report ID 5, the

@@ -13,6 +13,7 @@
 
 #include "link/runtime_folder.h"
 #include "link/state_folder.h"
+#include "messages/control_escapes.h"
 #include "sim_command_line.h"
 #include "sim_error.h"
 #include "sim_folders.h"
@@ -26,6 +27,9 @@ using namespace starbridge::sim;
 constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitBadArguments = 2;
+
+// Names and arguments come from outside: their control characters are shown, not obeyed.
+std::string Shown(const std::string& text) { return messages::EscapeControls(text); }
 
 // SIGINT, SIGTERM and SIGHUP arrive as readable data on a descriptor, so the server loop ends
 // normally and its sockets are removed on the way out. A reader of its output that goes away
@@ -55,8 +59,8 @@ int Serve(ServeCommand serve)
         serve.settings.memoryFile = DefaultMemoryFile(state, serve.settings.id);
     }
     VirtualReceiverServer server(serve.settings, link::UserRuntimeFolder());
-    std::printf("starbridge-sim：正在提供 %s，存储文件 %s\n", server.socketPath().c_str(),
-                server.memoryFilePath().c_str());
+    std::printf("starbridge-sim：正在提供 %s，存储文件 %s\n", Shown(server.socketPath()).c_str(),
+                Shown(server.memoryFilePath()).c_str());
     std::fflush(stdout);
     server.Run(stop.get());
     return ExitDone;
@@ -77,12 +81,12 @@ int Press(const PressCommand& press)
         return ExitFailed;
     case PressResult::NotRunning:
         std::fprintf(stderr, "starbridge-sim：没有正在提供的接收器“%s”（没有 %s）\n",
-                     press.receiver.name.c_str(), control.c_str());
+                     press.receiver.name.c_str(), Shown(control).c_str());
         return ExitFailed;
     case PressResult::Failed:
         break;
     }
-    std::fprintf(stderr, "starbridge-sim：接收器没有接受这次按键（%s）\n", control.c_str());
+    std::fprintf(stderr, "starbridge-sim：接收器没有接受这次按键（%s）\n", Shown(control).c_str());
     return ExitFailed;
 }
 
@@ -97,7 +101,7 @@ int main(int argc, char* argv[])
 
     if (const auto* bad = std::get_if<BadArguments>(&command)) {
         std::fprintf(stderr, "starbridge-sim：%s\n用“starbridge-sim --help”查看用法。\n",
-                     bad->message.c_str());
+                     Shown(bad->message).c_str());
         return ExitBadArguments;
     }
     if (const auto* text = std::get_if<ShowText>(&command)) {
@@ -109,7 +113,7 @@ int main(int argc, char* argv[])
             return Serve(*serve);
         return Press(std::get<PressCommand>(command));
     } catch (const SimError& error) {
-        std::fprintf(stderr, "starbridge-sim：%s\n", error.what());
+        std::fprintf(stderr, "starbridge-sim：%s\n", Shown(error.what()).c_str());
         return ExitFailed;
     }
 }

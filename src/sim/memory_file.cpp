@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "sim_error.h"
+#include "transfer/file_access.h"
 
 namespace starbridge::sim {
 
@@ -31,26 +32,21 @@ bool WriteAll(int fd, const Byte* data, std::size_t size, off_t offset)
     return true;
 }
 
-// Written under another name and renamed into place, so that an interrupted creation never
-// leaves a short file that the next start would refuse.
+// Written as an export writes a backup: under an unpredictable name made for this write alone,
+// then put in place. An interrupted creation never leaves a short file that the next start would
+// refuse, and a link that someone else planted beside the memory file leads nowhere.
 void CreateBlank(const std::string& path)
 {
-    const std::string temporary = path + ".new";
-    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd)
-        throw SimError(SystemErrorText("无法创建存储文件“" + temporary + "”", errno));
     memory::Bytes blank;
     blank.fill(0xFF);
-    if (!WriteAll(fd.get(), blank.data(), blank.size(), 0) || ::fsync(fd.get()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw SimError(SystemErrorText("无法写入存储文件“" + temporary + "”", error));
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw SimError(SystemErrorText("无法创建存储文件“" + path + "”", error));
-    }
+    transfer::ExportFile file(transfer::SystemPath::FromBytes(path));
+    transfer::FileProblem problem = file.Create();
+    if (!problem)
+        problem = file.Write(reinterpret_cast<const char*>(blank.data()), static_cast<qint64>(blank.size()));
+    if (!problem)
+        problem = file.Commit();
+    if (problem)
+        throw SimError(problem->toStdString());
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "link/system_error_text.h"
-
 namespace starbridge::sim {
 
 class SimError : public std::runtime_error {
@@ -13,6 +11,7 @@ public:
     explicit SimError(const std::string& message) : std::runtime_error(message) {}
 };
 
-using link::SystemErrorText;
+// "what：reason", the reason worded as the other programs word it.
+std::string SystemErrorText(const std::string& what, int error);
 
 }  // namespace starbridge::sim

@@ -11,29 +11,20 @@ namespace starbridge::sim {
 
 namespace {
 
-std::string StarbridgeFolder(const std::string& runtimeFolder)
-{
-    const std::string receivers = link::VirtualReceiverFolder(runtimeFolder);
-    return receivers.substr(0, receivers.rfind('/'));
-}
-
-std::string SimFolder(const std::string& runtimeFolder)
-{
-    return StarbridgeFolder(runtimeFolder) + "/sim";
-}
+std::string SimFolder(const std::string& runtimeFolder) { return link::StarbridgeFolder(runtimeFolder) + "/sim"; }
 
 void PreparePrivateFolder(const std::string& path)
 {
-    if (::mkdir(path.c_str(), 0700) == 0) {
-        // The umask may have taken bits away, never added any; make sure the owner has all.
-        if (::chmod(path.c_str(), 0700) != 0)
-            throw SimError(SystemErrorText("无法设置“" + path + "”的权限", errno));
-    } else if (errno != EEXIST) {
-        throw SimError(SystemErrorText("无法创建目录“" + path + "”", errno));
+    using Step = link::PrivateFolderResult::Step;
+    const link::PrivateFolderResult folder = link::MakePrivateFolder(path);
+    switch (folder.step) {
+    case Step::Ready: return;
+    case Step::Creating: throw SimError(SystemErrorText("无法创建目录“" + path + "”", folder.error));
+    case Step::SettingMode: throw SimError(SystemErrorText("无法设置“" + path + "”的权限", folder.error));
+    case Step::NotPrivate: break;
     }
-    if (!link::IsPrivateFolder(path))
-        throw SimError("不在“" + path + "”中提供接收器：它必须是属于你、权限为 0700 的目录"
-                       "（组和其他用户没有权限）；请用 chmod 700 改正，或删除它");
+    throw SimError("不在“" + path + "”中提供接收器：它必须是属于你、权限为 0700 的目录"
+                   "（组和其他用户没有权限）；请用 chmod 700 改正，或删除它");
 }
 
 }  // namespace
@@ -56,15 +47,18 @@ void PrepareStateFolder(const std::string& stateFolder)
     if (stateFolder.empty())
         throw SimError("没有放存储文件的状态目录：请设置 XDG_STATE_HOME 或 HOME，或用 --memory 指定文件");
     // Each missing folder on the way, ~/.local and ~/.local/state included, as the desktop makes them.
-    if (const auto problem = link::MakeFoldersTo(stateFolder + "/starbridge"))
-        throw SimError(SystemErrorText("无法创建目录“" + problem->folder + "”", problem->error));
+    if (const auto problem = link::MakeFoldersTo(stateFolder + "/starbridge")) {
+        if (problem->result.step == link::PrivateFolderResult::Step::SettingMode)
+            throw SimError(SystemErrorText("无法设置“" + problem->folder + "”的权限", problem->result.error));
+        throw SimError(SystemErrorText("无法创建目录“" + problem->folder + "”", problem->result.error ? problem->result.error : EEXIST));
+    }
 }
 
 void PrepareSimFolders(const std::string& runtimeFolder)
 {
     if (runtimeFolder.empty())
         throw SimError("没有运行目录：请设置 XDG_RUNTIME_DIR");
-    PreparePrivateFolder(StarbridgeFolder(runtimeFolder));
+    PreparePrivateFolder(link::StarbridgeFolder(runtimeFolder));
     PreparePrivateFolder(link::VirtualReceiverFolder(runtimeFolder));
     PreparePrivateFolder(SimFolder(runtimeFolder));
 }

@@ -1,13 +1,18 @@
 #include "file_access.h"
 
+#include "signal_cleanup.h"
+
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "text/system_errors.h"
 
 namespace starbridge::transfer {
 
@@ -33,25 +38,7 @@ QString Sentence(Action action, const SystemPath& path, const QString& reason)
 QString ReasonFor(Action action, int error)
 {
     const bool creating = action == Action::Create || action == Action::Write;
-    switch (error) {
-    case ENOENT: return creating ? QStringLiteral("所在的文件夹不存在") : QStringLiteral("文件不存在");
-    case ENOTDIR: return QStringLiteral("路径中的某一项不是文件夹");
-    case EACCES:
-    case EPERM:
-        return creating ? QStringLiteral("没有在所在文件夹中写入的权限") : QStringLiteral("没有读取这个文件的权限");
-    case EROFS: return QStringLiteral("所在的磁盘只能读取，不能写入");
-    case EISDIR: return QStringLiteral("这是一个文件夹，不是文件");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("磁盘空间不足");
-    case ENAMETOOLONG: return QStringLiteral("文件名太长");
-    case ELOOP: return QStringLiteral("符号链接太多，或者链接指回了自己");
-    case ENXIO: return QStringLiteral("这是套接字或没有接上的设备，不是文件");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("同时打开的文件太多");
-    case EIO: return QStringLiteral("磁盘读写出错");
-    default: break;
-    }
-    return QStringLiteral("系统错误（错误号 %1）").arg(error);
+    return QString::fromStdString(text::SystemErrorReason(error, creating ? text::FileUse::Creating : text::FileUse::Reading));
 }
 
 // An open file, closed on every way out, a thrown wait included.
@@ -90,24 +77,68 @@ std::optional<int> AwaitPipe(int fd, const std::function<void()>& waiting)
     }
 }
 
-// The name a symbolic link stands for, followed as far as it goes, so that an export replaces
-// the file the link leads to and the link stays. A name that is no link is its own target.
-std::optional<QByteArray> FollowLinks(QByteArray name)
+// The folder that holds `name`, by its spelling: where a link found at `name` lies.
+QByteArray FolderOf(const QByteArray& name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : name.left(slash);
+}
+
+// Whether the kernel would follow the link `link` (with status `status`) when fs.protected_symlinks
+// is on: in a sticky folder that everyone may write to, such as /tmp, only a link of this user's
+// or of the folder's owner is followed. Another user's link there is a trap: it would send the
+// export onto a file of the victim's choosing. Resolving the link here rather than in the kernel
+// must not lose that protection, whatever the system's setting.
+bool KernelWouldFollow(const QByteArray& link, const struct stat& status)
+{
+    if (status.st_uid == ::geteuid())
+        return true;
+    struct stat folder {};
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedSticky || folder.st_uid == status.st_uid;
+}
+
+QString UserName(uid_t user)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QStringLiteral("%1，用户号 %2").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
+    return QStringLiteral("用户号 %1").arg(user);
+}
+
+// The file an export replaces: the name itself, or what the symbolic links at it lead to, so
+// that the link stays and its target gets the new bytes. Nothing when the links are refused.
+struct LinkEnd {
+    QByteArray name;
+    std::optional<QString> refused;  // why not, worded for the user
+};
+
+LinkEnd FollowLinks(QByteArray name)
 {
     constexpr int MostLinks = 40;
     for (int hop = 0; hop < MostLinks; ++hop) {
         struct stat status {};
         if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return name;
+            return {name, std::nullopt};
+        if (!KernelWouldFollow(name, status))
+            return {{}, QStringLiteral("“%1”是另一个用户（%2）在任何人都能写入的共享文件夹中放的符号链接，"
+                                       "为了安全不跟随它；请另选一个文件名")
+                            .arg(SystemPath::FromBytes(name.toStdString()).shown(), UserName(status.st_uid))};
         QByteArray link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
         if (length < 0 || length >= link.size())
-            return name;  // the open that follows says what is wrong
+            return {name, std::nullopt};  // the open that follows says what is wrong
         link.truncate(length);
         const qsizetype slash = name.lastIndexOf('/');
         name = link.startsWith('/') || slash < 0 ? link : name.left(slash + 1) + link;
     }
-    return std::nullopt;
+    return {{}, ReasonFor(Action::Create, ELOOP)};
 }
 
 QByteArray TemporaryNameFor(const QByteArray& target)
@@ -120,6 +151,14 @@ QByteArray TemporaryNameFor(const QByteArray& target)
 }
 
 }  // namespace
+
+FileProblem RefuseUnlessFile(const SystemPath& path)
+{
+    struct stat status {};
+    if (::stat(path.bytes(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        return std::nullopt;  // the read says what is wrong, if anything
+    return Sentence(Action::Open, path, QStringLiteral("这是管道、设备或套接字，只能从普通文件导入"));
+}
 
 FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting)
 {
@@ -155,10 +194,10 @@ ExportFile::~ExportFile() { Discard(); }
 
 FileProblem ExportFile::Create()
 {
-    const std::optional<QByteArray> target = FollowLinks(path_.bytes());
-    if (!target)
-        return Sentence(Action::Create, path_, ReasonFor(Action::Create, ELOOP));
-    target_ = *target;
+    const LinkEnd target = FollowLinks(path_.bytes());
+    if (target.refused)
+        return Sentence(Action::Create, path_, *target.refused);
+    target_ = target.name;
 
     // The temporary file would be renamed over these, so they are refused before it exists.
     struct stat old {};
@@ -170,8 +209,9 @@ FileProblem ExportFile::Create()
     if (replacing && ::access(target_.constData(), W_OK) != 0)
         return Sentence(Action::Create, path_, QStringLiteral("原有的文件是只读的"));
 
-    // Nobody else may read the new bytes before they carry the old file's permissions.
-    const mode_t permissions = replacing ? 0600 : 0666;
+    // The file is born with the permissions it ends with, a new one with what the umask leaves:
+    // nobody may read the new bytes whom the old file kept out, even in a file left by a crash.
+    const mode_t permissions = replacing ? (old.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
@@ -183,6 +223,8 @@ FileProblem ExportFile::Create()
         temporary_.clear();
         return Sentence(Action::Create, path_, ReasonFor(Action::Create, error));
     }
+    remembered_ = RememberTemporary(temporary_);
+    // The umask may have taken bits away that the old file had.
     if (replacing)
         ::fchmod(descriptor_, old.st_mode & 07777);
     return std::nullopt;
@@ -215,6 +257,8 @@ FileProblem ExportFile::Commit()
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         return Failed(errno);
     temporary_.clear();
+    ForgetTemporary(remembered_);
+    remembered_ = -1;
     return std::nullopt;
 }
 
@@ -232,6 +276,8 @@ void ExportFile::Discard()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    ForgetTemporary(remembered_);
+    remembered_ = -1;
 }
 
 }  // namespace starbridge::transfer

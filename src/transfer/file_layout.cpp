@@ -4,7 +4,7 @@
 
 namespace starbridge::transfer {
 
-std::vector<FileArea> AreasOf(FileKind kind, ModeIndex mode)
+FileAreas AreasOf(FileKind kind, ModeIndex mode)
 {
     switch (kind) {
     case FileKind::Settings:
@@ -21,11 +21,13 @@ std::vector<FileArea> AreasOf(FileKind kind, ModeIndex mode)
 
 int AddressOfOffset(FileKind kind, ModeIndex mode, int offset)
 {
-    const std::vector<FileArea> areas = AreasOf(kind, mode);
-    const auto area = std::ranges::find_if(areas.rbegin(), areas.rend(),
-                                           [offset](const FileArea& a) { return a.offset <= offset; });
-    const FileArea& within = area == areas.rend() ? areas.front() : *area;
-    return within.address + offset - within.offset;
+    const FileAreas areas = AreasOf(kind, mode);
+    // The last area that starts at or before the offset; the first for an offset before all.
+    const FileArea* within = &areas.front();
+    for (const FileArea& area : areas)
+        if (area.offset <= offset)
+            within = &area;
+    return within->address + offset - within->offset;
 }
 
 bool FileLengthFits(ModeChoice mode, qint64 length)

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "protocol/memory_map.h"
 
@@ -36,8 +37,25 @@ struct FileArea {
     int length = 0;
 };
 
-// The areas of a file of `kind`, in file order; `mode` counts for OneMode only.
-std::vector<FileArea> AreasOf(FileKind kind, ModeIndex mode);
+// The one or two areas of a file, in file order. A value rather than a list: every byte's address
+// is found through them, so they cost no allocation.
+class FileAreas {
+public:
+    FileAreas(FileArea only) : areas_{only}, count_(1) {}
+    FileAreas(FileArea first, FileArea second) : areas_{first, second}, count_(2) {}
+
+    const FileArea* begin() const { return areas_.data(); }
+    const FileArea* end() const { return areas_.data() + count_; }
+    const FileArea& front() const { return areas_.front(); }
+    const FileArea& back() const { return areas_[count_ - 1]; }
+
+private:
+    std::array<FileArea, 2> areas_;
+    std::size_t count_;
+};
+
+// The areas of a file of `kind`; `mode` counts for OneMode only.
+FileAreas AreasOf(FileKind kind, ModeIndex mode);
 
 // The receiver address of byte `offset` of a file of `kind`; `mode` counts for OneMode only. An
 // offset past the file's end continues its last area.

@@ -17,10 +17,10 @@ int OfMemory(int addressReached) { return RoundHalfEven(addressReached * 100L, m
 int OfCommandBlock(int bytesDone) { return RoundHalfEven(bytesDone * 100L, memory::CommandBlockSize); }
 
 // Block sizes of the reads: the function table two bytes at a time, run-command texts four,
-// the whole memory seven (a full reply).
+// the whole memory a full reply at a time.
 constexpr int EntryRead = 2;
 constexpr int TextRead = 4;
-constexpr int FullRead = 7;
+constexpr int FullRead = request::LongestRead;
 constexpr int PairWrite = 2;
 
 // One bulk run on strip B: every command is followed by a step of the painting rule.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "protocol/requests.h"
 #include "settings_file.h"
 #include "texts.h"
 
@@ -11,8 +12,7 @@ namespace starbridge::transfer {
 
 namespace {
 
-// A reply carries seven bytes of memory.
-constexpr int LongestRead = 7;
+using request::LongestRead;
 
 int Percent(int done, int total) { return total == 0 ? 100 : RoundHalfEven(done * 100L, total); }
 

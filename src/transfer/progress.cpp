@@ -44,12 +44,17 @@ void StripProgress::Tell(bool repaint)
 void StripProgress::Clear(bool repaint)
 {
     cells_ = 0;
+    shownPercentage_.reset();
     Tell(repaint);
 }
 
 void StripProgress::Show(int percentage, bool repaint)
 {
-    cells_ = std::max(cells_, CellsFor(strip_, percentage));
+    // A long transfer takes dozens of steps to the percent; the cells change only with it.
+    if (percentage != shownPercentage_) {
+        cells_ = std::max(cells_, CellsFor(strip_, percentage));
+        shownPercentage_ = percentage;
+    }
     Tell(repaint);
 }
 

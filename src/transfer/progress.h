@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace starbridge::transfer {
@@ -47,7 +48,8 @@ struct TransferObserver {
     std::function<void()> ready;
     ProgressCallback progress;
     // An import's file is a pipe whose writer has not come yet: called every so often meanwhile.
-    // Throwing from it gives up the transfer before anything is sent.
+    // Throwing from it (the front ends throw link::Cancelled) gives up the transfer before
+    // anything is sent.
     std::function<void()> waiting = {};
 };
 
@@ -75,6 +77,7 @@ private:
     Strip strip_;
     ProgressCallback callback_;
     int cells_ = 0;
+    std::optional<int> shownPercentage_;  // the percentage the cells were last lit for
 };
 
 }  // namespace starbridge::transfer

@@ -18,12 +18,15 @@ public:
 
     // What open() and rename() are given.
     const char* bytes() const { return bytes_.constData(); }
-    // The name in a message; bytes that are not text show as replacement characters.
+    // The name in a message; bytes that are not text show as replacement characters, and
+    // control characters as escapes (messages/control_escapes.h).
     QString shown() const;
 
     // Size of what the name leads to, following symbolic links; empty when nothing is there.
     std::optional<qint64> size() const;
-    bool exists() const { return size().has_value(); }
+    // Whether anything has the name: a symbolic link counts even when it leads nowhere, since an
+    // export to it would create the file it names.
+    bool exists() const;
 
 private:
     explicit SystemPath(QByteArray bytes) : bytes_(std::move(bytes)) {}

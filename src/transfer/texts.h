@@ -6,6 +6,14 @@
 
 namespace starbridge::transfer::text {
 
+// The buttons that start the transfers; the command line labels its progress bar with them.
+inline const QString ExportSettingsCaption = QStringLiteral("导出设定");
+inline const QString ImportSettingsCaption = QStringLiteral("导入设定");
+inline const QString ClearSettingsCaption = QStringLiteral("清空设定");
+inline const QString ImportModeDataCaption = QStringLiteral("导入到控制器");
+inline const QString ExportModeDataCaption = QStringLiteral("从控制器导出");
+inline const QString ClearModeDataCaption = QStringLiteral("清空控制器");
+
 // File dialogs and the overwrite question.
 inline const QString SaveDialogTitle = QStringLiteral("保存文件");
 inline const QString OpenDialogTitle = QStringLiteral("打开文件");

@@ -83,6 +83,9 @@ void AssignmentDialog::showEvent(QShowEvent* event)
 {
     if (!tabsOrdered_) {
         OrderTabs({this});
+        // The dialog's first field, not its OK button; Enter in it still answers OK.
+        if (const QList<QWidget*> order = ReadingOrder(*this); !order.isEmpty())
+            FocusFromTheStart(*order.first());
         tabsOrdered_ = true;
     }
     QDialog::showEvent(event);

@@ -63,7 +63,7 @@ protected:
 
     // Once every control is made, before the dialog is first shown, each takes the light scheme.
     bool event(QEvent* event) override;
-    // Orders Tab by the screen once every control of the dialog exists.
+    // Orders Tab by the screen once every control of the dialog exists, and starts at the top.
     void showEvent(QShowEvent* event) override;
 
 private:

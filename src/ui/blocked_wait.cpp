@@ -57,21 +57,9 @@ void BlockedWait::Pump()
         Filtering& operator=(const Filtering&) = delete;
     } filtering(this);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void BlockedWait::PumpAwaitingKey()
-{
-    struct Awaiting {
-        bool& flag;
-        explicit Awaiting(bool& f) : flag(f) { flag = true; }
-        ~Awaiting() { flag = false; }
-        Awaiting(const Awaiting&) = delete;
-        Awaiting& operator=(const Awaiting&) = delete;
-    } awaiting(awaitingKey_);
-    Pump();
     if (abandoned_) {
         abandoned_ = false;
-        throw WaitAbandoned{};
+        throw link::Cancelled{link::Cancelled::Why::WindowClosed};
     }
 }
 

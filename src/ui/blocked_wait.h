@@ -4,32 +4,27 @@
 
 #include <QObject>
 
-namespace starbridge::ui {
+#include "link/cancelled.h"
 
-// Thrown out of a wait for a remote key once the user has closed the main window: the wait has
-// no time limit and nothing is pending during it, so the program ends without waiting further.
-struct WaitAbandoned {};
+namespace starbridge::ui {
 
 class BlockedWait : public QObject {
     Q_OBJECT
 
 public:
-    // One slice of the wait: paint what is due, drop what the user typed or clicked.
+    // One slice of the wait: paint what is due, drop what the user typed or clicked. Throws
+    // link::Cancelled{WindowClosed} when the main window accepted a close during the slice: the close is taken
+    // whenever its event arrives, before, during or after the wait for a remote key.
     void Pump();
-    // The same, for a wait that only the user can end (learning waits for a remote key). Throws
-    // WaitAbandoned when the main window was closed during the slice.
-    void PumpAwaitingKey();
 
-    // Whether a wait for a remote key is under way: the main window may then be closed.
-    bool awaitingKey() const { return awaitingKey_; }
-    // The main window was closed during a wait for a remote key; that wait ends.
+    // The main window accepted a close during the operation; the slice that delivered it ends
+    // the operation.
     void Abandon() { abandoned_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool awaitingKey_ = false;
     bool abandoned_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "chinese_desktop.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -30,6 +31,37 @@ QString WindowFontSheet()
         .arg(WindowFontPoints);
 }
 
+// A style sheet costs every control of the window its rules when it is polished: the window
+// takes its font rule only once the application has had a style sheet that could override the
+// font. From then on fonts pass down as style sheets pass them, so every window keeps the rule.
+void RestateFontUnderStyleSheet(QWidget& window)
+{
+    const bool styled = !qApp->styleSheet().isEmpty() ||
+                        QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    if (!styled || !window.styleSheet().isEmpty())
+        return;
+    // Without this, a control under any style sheet, this one or the application's, would take
+    // the application's colours instead of those of the window it sits in.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    window.setStyleSheet(WindowFontSheet());
+}
+
+// An application style sheet set later reaches every widget as a style change.
+class FontUnderStyleSheets : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FontUnderStyleSheets(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            RestateFontUnderStyleSheet(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 }  // namespace
 
 void SpeakChinese(QApplication& app, QTranslator& translator)
@@ -50,11 +82,11 @@ QFont WindowFont()
 
 void KeepWindowFont(QWidget& window)
 {
-    // Without this, a control under any style sheet, this one or the application's, would take
-    // the application's colours instead of those of the window it sits in.
-    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     window.setFont(WindowFont());
-    window.setStyleSheet(WindowFontSheet());
+    RestateFontUnderStyleSheet(window);
+    new FontUnderStyleSheets(window);
 }
 
 }  // namespace starbridge::ui
+
+#include "chinese_desktop.moc"

@@ -18,8 +18,9 @@ QFont WindowFont();
 
 // Gives `window` and every control in it the window font, whatever font the desktop or an
 // application style sheet sets, now or later: a larger font would clip the fixed layout. Call
-// it before the controls are made, so that they are sized in this font. Colours given to the
-// window pass on to its controls as they do without a style sheet.
+// it before the controls are made, so that they are sized in this font. Under an application
+// style sheet the window restates the font in a sheet of its own; colours given to the window
+// pass on to its controls as they do without a style sheet.
 void KeepWindowFont(QWidget& window);
 
 }  // namespace starbridge::ui

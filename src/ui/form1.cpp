@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include "accessible_role.h"
 #include "actions/key_display.h"
 #include "blocked_wait.h"
 #include "chinese_desktop.h"
@@ -35,6 +37,8 @@ constexpr TwipsRect ModeSelectionTwips{7320, 240, 3855, 2295};
 constexpr TwipsRect FunctionButtonsTwips{7320, 2640, 3855, 3375};
 constexpr TwipsRect ModeSwitchTwips{7320, 6240, 3855, 3375};
 constexpr TwipsRect ModeDataTwips{11280, 240, 3975, 1886};
+// The smallest window still shows the key's functions in every mode and the remote list whole.
+constexpr QSize LeastUsefulTwips(4200, 4215);
 
 // Dresses the window in its own font and colours, before anything is made in it, and gives it
 // the fixed layout inside a scroll area: a window smaller than the layout scrolls it, a larger
@@ -71,10 +75,17 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
       modeData_(new ModeDataGroup(*this, lastPercentage_, layout_))
 {
     setWindowTitle(MainWindowCaption);
+    GiveAccessibleRole(*this, QAccessible::Window);  // a frame to the desktop, not a pane
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(LayoutSize());
+    // Between a useful part of the layout and the whole of it with its scroll bars: a larger
+    // window would show nothing more, so a desktop that draws a maximise button anyway
+    // maximises to a window that shows everything it can.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumSize(Px(LeastUsefulTwips.width()) + scrollBar, Px(LeastUsefulTwips.height()) + scrollBar);
+    setMaximumSize(LayoutSize() + QSize(scrollBar, scrollBar));
 
     Place(*descriptions_, DescriptionsTwips);
     Place(*remoteChoice_, RemoteChoiceTwips);
@@ -109,6 +120,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     readingOrder.append(QList<QWidget*>(panels_.begin(), panels_.end()));
     readingOrder.append({modeSelection_, functionButtons_, modeSwitch_, modeData_});
     OrderTabs(readingOrder);
+    FocusFromTheStart(remoteChoice_->list());
 
     // The initial state: the first remote, no key selected, 模式1 ticked, default targets.
     remoteChoice_->list().setCurrentIndex(Remote1);
@@ -120,14 +132,13 @@ Form1::~Form1() = default;
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!guard_.busy()) {
-        event->accept();
-    } else if (wait_.awaitingKey()) {
-        wait_.Abandon();
-        event->accept();
-    } else {
+    if (!guard_.closable()) {
         event->ignore();  // the busy cursor tells why
+        return;
     }
+    if (guard_.busy())
+        wait_.Abandon();
+    event->accept();
 }
 
 ModeSelection Form1::selectedModes() const { return modeSelection_->selectedModes(); }

@@ -55,8 +55,8 @@ public:
     OperationGuard& guard() override { return guard_; }
 
 protected:
-    // Closing the window ends the program, also while learning waits for a remote key; while
-    // any other operation talks to the receiver the close is refused.
+    // Closing the window ends the program, also during learning, whenever the close arrives;
+    // while any other operation talks to the receiver the close is refused.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,8 +5,9 @@
 #pragma once
 
 #include <QGroupBox>
-#include <array>
 
+#include "accessible_role.h"
+#include "key_grid.h"
 #include "learning.h"
 #include "twips.h"
 #include "window_context.h"
@@ -29,7 +30,7 @@ public:
     void setStatus(const QString& text);  // Label16
     void setPowerKeyStatus(const QString& text);  // Labelp
 
-    QPushButton& keyButton(int keyNumber) { return *keys_[static_cast<std::size_t>(keyNumber - 1)]; }
+    QPushButton& keyButton(int keyNumber) { return keys_->key(keyNumber); }
     QLabel& status() { return *status_; }
     QLabel& powerKeyStatus() { return *powerKeyStatus_; }
 
@@ -40,10 +41,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-
-    std::array<QPushButton*, KeyCount> keys_{};
-    QLabel* status_;
-    QLabel* powerKeyStatus_;
+    KeyGrid* keys_;
+    StatusLine* status_;
+    StatusLine* powerKeyStatus_;
     Learning learning_;
 };
 

@@ -1,6 +1,7 @@
 #include "learning.h"
 
 #include "actions/key_codes.h"
+#include "actions/learning_texts.h"
 #include "no_key_message.h"
 
 namespace starbridge::ui {
@@ -24,15 +25,15 @@ void Learning::LearnSelectedKey()
     }
     const KeyIndex k = context_.selectedKey();
     // Each prompt is painted before the wait it announces.
-    context_.setKeyStatus(QStringLiteral("请按遥控器按键......"));
+    context_.setKeyStatus(QString::fromUtf8(actions::text::PressRemoteKey));
     context_.PumpEvents();
     const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), k);
-    context_.setKeyStatus(QStringLiteral("正在查找按键是否重定义......"));
+    context_.setKeyStatus(QString::fromUtf8(actions::text::SearchingForCode));
     context_.PumpEvents();
     const bool used = actions::CodeInUse(context_.port(), captured);
     context_.Initialization();
     if (used) {
-        context_.prompts().Message(MessageIcon::None, QStringLiteral("此按键码已被使用！"));
+        context_.prompts().Message(MessageIcon::None, QString::fromUtf8(actions::text::CodeAlreadyUsed));
         return;
     }
     context_.setKeyStatus(Text(actions::LearnSuccessText(k + 1, captured)));
@@ -50,13 +51,13 @@ void Learning::ClearSelectedKey()
 
 void Learning::LearnPowerKey()
 {
-    setPowerKeyStatus_(QStringLiteral("请按遥控器..."));
+    setPowerKeyStatus_(QString::fromUtf8(actions::text::PressRemoteForPowerKey));
     context_.PumpEvents();
     // The learn command names the last selected slot; the receiver needs one, the code goes
     // to the power-on key's own place.
     const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), context_.selectedKey());
     actions::StorePowerKeyCode(context_.port(), captured);
-    setPowerKeyStatus_(QStringLiteral("开机键设定成功！"));
+    setPowerKeyStatus_(QString::fromUtf8(actions::text::PowerKeyLearned));
 }
 
 }  // namespace starbridge::ui

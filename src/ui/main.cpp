@@ -8,8 +8,10 @@
 #include "chinese_desktop.h"
 #include "focus_mark_style.h"
 #include "form1.h"
+#include "front_calls.h"
 #include "remote_choice.h"
 #include "link/session.h"
+#include "messages/exit_status.h"
 #include "program_ending.h"
 #include "prompts.h"
 #include "protocol/requests.h"
@@ -34,6 +36,7 @@ std::unique_ptr<ui::Prompts> MakePrompts()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Also the window's X11 class, which the desktop entry's StartupWMClass names.
     app.setApplicationName(QStringLiteral("starbridge"));
     // Lets the desktop match the window to its desktop entry and icon (the entry's file name,
     // packaging/CMakeLists.txt); on Wayland it is the window's application ID.
@@ -47,7 +50,7 @@ int main(int argc, char** argv)
     ui::ProgramEnding ending(*prompts);
 
     ui::BlockedWait wait;
-    link::Session session([&wait] { wait.PumpAwaitingKey(); });
+    link::Session session([&wait] { wait.Pump(); });
     session.exchange().setTrace([](link::ReportExchange::TraceDirection direction, const Report& report) {
         using Direction = link::ReportExchange::TraceDirection;
         switch (direction) {
@@ -66,8 +69,12 @@ int main(int argc, char** argv)
     ui::Form1 window(session.exchange(), *prompts, wait, ending);  // its initial selections are made here
     // Discovery, the single-instance test, then the probe; no window is shown if they fail.
     ending.Catching([&] { session.StartUp(); });
-    if (ending.ended())
+    if (ending.ended()) {
+        if (ending.exitStatus() == starbridge::ExitReceiverInUse)  // another copy holds the receiver
+            ui::CallToTheFront(ui::FrontCallsSocket());
         return ending.exitStatus();
+    }
+    const ui::FrontCalls frontCalls(window, ui::FrontCallsSocket());
     window.ShowRemoteModel(ui::Remote1);
 
     ui::OpenOnScreen(window, ui::Form1::LayoutSize());

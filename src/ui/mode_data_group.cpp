@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "progress_strip.h"
+#include "tab_order.h"
 #include "transfer/texts.h"
 #include "transfer_dialogs.h"
 #include "twips.h"
@@ -33,6 +34,8 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
       strip_(new ProgressStrip(transfer::Strip::B, this))
 {
     setObjectName(QStringLiteral("Frame1(0)"));
+    // Tab reads the mode list, then the buttons that act on that mode.
+    ReadColumnByColumn(*this);
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 
@@ -48,9 +51,9 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
     modes_->setCurrentIndex(AllModesItem);
     modes_->setGeometry(PxRect(ChoiceTwips));
 
-    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command4"), ImportTwips, QStringLiteral("导入到控制器"));
-    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command2"), ExportTwips, QStringLiteral("从控制器导出"));
-    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command6"), ClearTwips, QStringLiteral("清空控制器"));
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command4"), ImportTwips, transfer::text::ImportModeDataCaption);
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command2"), ExportTwips, transfer::text::ExportModeDataCaption);
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command6"), ClearTwips, transfer::text::ClearModeDataCaption);
     connect(importButton, &QPushButton::clicked, this, [this] { importData(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportData(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearData(); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "tab_order.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -24,6 +25,8 @@ ModeSelectionGroup::ModeSelectionGroup(QWidget* parent)
     : QGroupBox(QStringLiteral("模式选择"), parent), allModes_(new QCheckBox(QStringLiteral("全模式"), this))
 {
     setObjectName(QStringLiteral("Frame8"));
+    // Tab reads 模式1 to 模式8, then 全模式 beside them.
+    ReadColumnByColumn(*this);
     for (ModeIndex m = 0; m < ModeCount; ++m) {
         auto* box = new QCheckBox(QStringLiteral("模式%1").arg(m + 1), this);
         box->setObjectName(QStringLiteral("Check1(%1)").arg(m));

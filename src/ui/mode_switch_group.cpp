@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "no_key_message.h"
+#include "tab_order.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -31,6 +32,8 @@ ModeSwitchGroup::ModeSwitchGroup(WindowContext& context, QWidget* parent)
       confirm_(new QPushButton(QStringLiteral("确  定"), this))
 {
     setObjectName(QStringLiteral("Frame12"));
+    // Tab reads the eight targets, then the button that writes them.
+    ReadColumnByColumn(*this);
     const actions::ModeTargets defaults = actions::DefaultModeTargets();
     for (ModeIndex m = 0; m < ModeCount; ++m) {
         const int top = FirstRowTop + RowStep * m;

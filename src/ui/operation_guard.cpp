@@ -4,11 +4,12 @@
 
 namespace starbridge::ui {
 
-bool OperationGuard::Run(const std::function<void()>& operation)
+bool OperationGuard::Run(const std::function<void()>& operation, OnClose onClose)
 {
     if (busy_ || ending_.ended())
         return false;
     busy_ = true;
+    onClose_ = onClose;
     // Cleared on every way out, the link's ending included.
     struct Release {
         bool& busy;
@@ -16,7 +17,7 @@ bool OperationGuard::Run(const std::function<void()>& operation)
     } release{busy_};
     try {
         ending_.Catching(operation);
-    } catch (const WaitAbandoned&) {
+    } catch (const link::Cancelled&) {
         ending_.EndQuietly();
     }
     return true;

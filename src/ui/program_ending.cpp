@@ -1,6 +1,7 @@
 #include "program_ending.h"
 
 #include "messages/ending_messages.h"
+#include "messages/exit_status.h"
 #include "report_log.h"
 
 namespace starbridge::ui {
@@ -23,7 +24,7 @@ void ProgramEnding::End(const link::Ending& ending)
     if (ended_)
         return;
     ended_ = true;
-    exitStatus_ = ending.reason == link::EndReason::SecondCopy ? SecondCopyExit : ReceiverFailureExit;
+    exitStatus_ = ExitStatusOf(ending);
     qCDebug(reportLog).noquote() << QString::fromStdString(link::DescribeEnding(ending));
     const messages::EndingMessage message = messages::WordEnding(ending);
     prompts_.Message(IconOf(ending.reason), QString::fromUtf8(message.text), QString::fromStdString(message.advice));

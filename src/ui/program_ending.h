@@ -11,10 +11,6 @@
 
 namespace starbridge::ui {
 
-// Exit statuses, so scripts can tell the endings apart.
-inline constexpr int ReceiverFailureExit = 1;
-inline constexpr int SecondCopyExit = 3;
-
 class ProgramEnding {
 public:
     // Leaves the event loop, and every loop nested in it (an open dialog's), with a status.

@@ -29,6 +29,16 @@ public:
         return state;
     }
 
+    // Where the key is drawn, also while its panel hides the cell to show it chosen: a magnifier
+    // that follows the focus stays on the key.
+    QRect rect() const override
+    {
+        const QWidget* cell = widget();
+        if (!cell->parentWidget() || !cell->parentWidget()->isVisible())
+            return QAccessibleWidget::rect();
+        return {cell->mapToGlobal(QPoint(0, 0)), cell->size()};
+    }
+
     QStringList actionNames() const override { return {pressAction()}; }
 
     void doAction(const QString& action) override

@@ -32,14 +32,23 @@ constexpr int AcrossWeight = 2;
 }  // namespace
 
 RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
-    : QWidget(parent), description_(description), picture_(QString::fromLatin1(description.picture))
+    : QWidget(parent), description_(description)
 {
     setObjectName(QString::fromLatin1(description.container));
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("遥控器按键"));
     const TwipsRect& place = description.geometry;
     setGeometry(PxRect(place));
-    if (!picture_.isValid())
+}
+
+// Most runs show one or two of the four remotes: each reads its drawing and makes its cells when
+// it is first shown.
+void RemotePanel::EnsureDrawn()
+{
+    if (!cells_.empty())
+        return;
+    const PanelDescription& description = description_;
+    if (!picture_.load(QString::fromLatin1(description.picture)))
         qWarning("remote picture %s cannot be read", description.picture);
     backgroundBounds_ = placeInPanel(BackgroundElement());
 
@@ -72,6 +81,7 @@ int RemotePanel::KeyOfCell(int index) const { return starbridge::ui::KeyOfCell(d
 
 void RemotePanel::HighlightCell(int index)
 {
+    EnsureDrawn();
     RemoteCell* chosen = cell(index);
     if (chosen == nullptr)
         return;
@@ -91,6 +101,8 @@ void RemotePanel::HighlightCell(int index)
 
 void RemotePanel::ResetHighlight()
 {
+    if (cells_.empty())
+        return;  // nothing drawn yet, so nothing marked
     for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i) {
         cell(i)->setVisible(!alwaysHidden(i));
         cell(i)->setBordered(false);
@@ -98,7 +110,17 @@ void RemotePanel::ResetHighlight()
     }
 }
 
-QWidget* RemotePanel::cellWidget(int index) const { return cell(index); }
+QWidget* RemotePanel::cellWidget(int index)
+{
+    EnsureDrawn();
+    return cell(index);
+}
+
+void RemotePanel::showEvent(QShowEvent* event)
+{
+    EnsureDrawn();
+    QWidget::showEvent(event);
+}
 
 void RemotePanel::paintEvent(QPaintEvent*)
 {
@@ -204,7 +226,7 @@ int RemotePanel::nextCell(int dx, int dy) const
 
 RemoteCell* RemotePanel::cell(int index) const
 {
-    if (!HasCell(description_, index))
+    if (cells_.empty() || !HasCell(description_, index))
         return nullptr;
     return cells_[static_cast<size_t>(index - description_.firstCell)];
 }

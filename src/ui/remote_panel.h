@@ -29,7 +29,7 @@ public:
     // The resting state: every cell shown but the always-hidden ones, no border.
     void ResetHighlight();
     // nullptr for a cell the panel does not have.
-    QWidget* cellWidget(int cell) const;
+    QWidget* cellWidget(int cell);
     // The cell the arrow keys have reached; the focus ring shows it while the panel has focus.
     int currentCell() const { return current_; }
     // Where the ring is drawn around the current cell, in the panel's coordinates.
@@ -41,12 +41,14 @@ signals:
     void cellClicked(int cell);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void EnsureDrawn();
     void setCurrent(int cell);
     // The nearest offered cell from the current one in the direction (dx, dy); -1 for none.
     int nextCell(int dx, int dy) const;

@@ -1,8 +1,12 @@
 #include "screen_fit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace starbridge::ui {
@@ -11,6 +15,8 @@ namespace {
 
 // A title bar and thin borders, as most desktops draw them, for a window not framed yet.
 constexpr QMargins AssumedFrame(4, 40, 4, 4);
+// Room for a compositor's panel that the window cannot learn of: the tallest of the common ones.
+constexpr int PanelAllowance = 48;
 
 QMargins FrameOf(const QWidget& window)
 {
@@ -20,14 +26,19 @@ QMargins FrameOf(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-void Place(QWidget& window, const QSize& layout, const QMargins& frame)
+QRect FittedGeometry(const QWidget& window, const QSize& layout, const QMargins& frame)
 {
-    if (const QScreen* screen = window.screen())
-        window.setGeometry(FitWindow(layout, screen->availableGeometry(), frame));
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return window.geometry();
+    const bool panelsUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return FitWindow(layout, FreeArea(screen->availableGeometry(), panelsUnknown), frame,
+                     window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
 }
 
-// Places the window once more when the desktop's real frame arrives and pushes it off the free
-// area; after that the user's moves and sizes are left alone.
+// Places the window once more with the frame the desktop gave it: when the frame is first known,
+// or when the window is first drawn without one (no window manager). After that the user's
+// moves and sizes are left alone.
 class PlaceWhenFramed : public QObject {
     Q_OBJECT
 
@@ -38,45 +49,76 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
-            return false;
-        const QMargins frame = FrameOf(window_);
-        if (frame.isNull())
-            return false;  // not framed yet, or a desktop that draws no frame
-        const QScreen* screen = window_.screen();
-        if (screen && !screen->availableGeometry().contains(window_.frameGeometry()))
-            Place(window_, layout_, frame);
-        deleteLater();
-        window_.removeEventFilter(this);
+        switch (event->type()) {
+        case QEvent::Show:
+            // The native window exists from now on; its first exposure shows whether a frame came.
+            native_ = window_.windowHandle();
+            if (native_)
+                native_->installEventFilter(this);
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched == &window_ && !FrameOf(window_).isNull())
+                Settle(FrameOf(window_));
+            break;
+        case QEvent::Expose:
+            if (watched == native_ && native_->isExposed())
+                Settle(FrameOf(window_));  // framed or not, the desktop has shown the window
+            break;
+        default: break;
+        }
         return false;
     }
 
 private:
+    void Settle(const QMargins& frame)
+    {
+        window_.removeEventFilter(this);
+        if (native_)
+            native_->removeEventFilter(this);
+        const QRect fitted = FittedGeometry(window_, layout_, frame);
+        if (fitted != window_.geometry())
+            window_.setGeometry(fitted);
+        deleteLater();
+    }
+
     QWidget& window_;
     QSize layout_;
+    QPointer<QWindow> native_;
 };
 
 }  // namespace
 
-QRect FitWindow(const QSize& layout, const QRect& available, const QMargins& frame)
+QRect FitWindow(const QSize& layout, const QRect& available, const QMargins& frame, int scrollBar)
 {
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    const QSize inner(std::clamp(available.width() - frameWidth, 1, layout.width()),
-                      std::clamp(available.height() - frameHeight, 1, layout.height()));
-    // The frame is centred; where it is wider than the area, its top left stays on the screen.
-    const int left = available.left() + std::max(0, (available.width() - inner.width() - frameWidth) / 2);
-    const int top = available.top() + std::max(0, (available.height() - inner.height() - frameHeight) / 2);
+    const int roomWidth = available.width() - frame.left() - frame.right();
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    const bool scrollsDown =
+        layout.height() > roomHeight || (layout.width() > roomWidth && layout.height() + scrollBar > roomHeight);
+    const bool scrollsAcross = layout.width() > roomWidth || (scrollsDown && layout.width() + scrollBar > roomWidth);
+    const QSize inner(std::clamp(layout.width() + (scrollsDown ? scrollBar : 0), 1, std::max(1, roomWidth)),
+                      std::clamp(layout.height() + (scrollsAcross ? scrollBar : 0), 1, std::max(1, roomHeight)));
+    // Centred with its frame where it fits; where it does not, it starts at the area's top or
+    // left edge, so no band is left there while the layout is cut at the other side.
+    const int left = available.left() + std::max(0, (roomWidth - inner.width()) / 2);
+    const int top = available.top() + std::max(0, (roomHeight - inner.height()) / 2);
     return {QPoint(left + frame.left(), top + frame.top()), inner};
+}
+
+QRect FreeArea(const QRect& available, bool panelsUnknown)
+{
+    if (!panelsUnknown)
+        return available;
+    return available.adjusted(0, 0, 0, -std::min(PanelAllowance, available.height() / 4));
 }
 
 void OpenOnScreen(QWidget& window, const QSize& layout)
 {
-    Place(window, layout, window.isVisible() ? FrameOf(window) : AssumedFrame);
-    new PlaceWhenFramed(window, layout);
+    window.setGeometry(FittedGeometry(window, layout, window.isVisible() ? FrameOf(window) : AssumedFrame));
+    if (!window.isVisible())
+        new PlaceWhenFramed(window, layout);
 }
 
 }  // namespace starbridge::ui

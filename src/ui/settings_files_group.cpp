@@ -32,9 +32,9 @@ SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPer
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 
-    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command12"), ExportTwips, QStringLiteral("导出设定"));
-    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command11"), ImportTwips, QStringLiteral("导入设定"));
-    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command20"), ClearTwips, QStringLiteral("清空设定"));
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command12"), ExportTwips, transfer::text::ExportSettingsCaption);
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command11"), ImportTwips, transfer::text::ImportSettingsCaption);
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command20"), ClearTwips, transfer::text::ClearSettingsCaption);
     connect(exportButton, &QPushButton::clicked, this, [this] { exportSettings(); });
     connect(importButton, &QPushButton::clicked, this, [this] { importSettings(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearSettings(); });

@@ -1,10 +1,10 @@
 #include "transfer_dialogs.h"
 
-#include <QFileInfo>
-
 #include "busy_cursor.h"
 #include "progress_strip.h"
+#include "transfer/file_access.h"
 #include "transfer/file_name.h"
+#include "transfer/system_path.h"
 #include "transfer/texts.h"
 
 namespace starbridge::ui {
@@ -15,8 +15,9 @@ QString AskSaveTarget(Prompts& prompts)
     if (chosen.isEmpty())
         return {};
     const QString path = transfer::WithBinExtension(chosen);
-    // The dialog itself does not ask: the name may have changed after it.
-    if (QFileInfo::exists(path)) {
+    // The dialog itself does not ask: the name may have changed after it. A link that leads
+    // nowhere is asked about too: saving would create the file it names.
+    if (transfer::SystemPath(path).exists()) {
         const Answer answer = prompts.Ask({MessageIcon::Question, transfer::text::OverwriteQuestion,
                                            transfer::text::OverwriteTitle, Buttons::YesNo, {}, {}});
         if (answer != Answer::Yes)
@@ -25,7 +26,17 @@ QString AskSaveTarget(Prompts& prompts)
     return path;
 }
 
-QString AskOpenSource(Prompts& prompts) { return prompts.OpenFileName(transfer::text::OpenDialogTitle); }
+QString AskOpenSource(Prompts& prompts)
+{
+    const QString chosen = prompts.OpenFileName(transfer::text::OpenDialogTitle);
+    if (chosen.isEmpty())
+        return {};
+    if (const transfer::FileProblem problem = transfer::RefuseUnlessFile(chosen)) {
+        prompts.Message(MessageIcon::Error, *problem);
+        return {};
+    }
+    return chosen;
+}
 
 void ShowUnfinished(Prompts& prompts, const transfer::TransferResult& result)
 {

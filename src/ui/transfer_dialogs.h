@@ -16,7 +16,8 @@ class ProgressStrip;
 
 // The name to save under; empty when the user cancelled or would not overwrite.
 QString AskSaveTarget(Prompts& prompts);
-// The file the user chose to restore; empty when cancelled.
+// The file the user chose to restore; empty when cancelled, or when the name leads to a pipe, a
+// device or a socket, which is refused with a message: it could keep the window waiting.
 QString AskOpenSource(Prompts& prompts);
 
 // A wrong length or a file that failed: its message, with an OK button.

@@ -1,6 +1,8 @@
 #include "window_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -11,17 +13,20 @@ namespace {
 
 constexpr int EdgeMargin = 6;  // pixels kept free inside the parent's border
 
+// The background colour Paint gives a widget, until HoldLightScheme makes its scheme.
+constexpr const char* PaintedColour = "starbridgePaintedColour";
+
 struct RoleColours {
     QPalette::ColorRole role;
     QRgb normal;    // active and inactive
-    QRgb disabled;  // still 4.5:1 against the backgrounds it is drawn on
+    QRgb disabled;  // still 3:1 against the backgrounds it is drawn on
 };
 
-// A classic light desktop. Disabled text stays dark enough to read on the window's blue, while
-// a disabled button (the selected key of the grid) still looks greyed.
+// A classic light desktop. Disabled text looks greyed, labels and the selected key of the grid
+// alike, and stays readable: at least 3:1 on the window's blue, more on the lighter boxes.
 constexpr auto LightScheme = std::to_array<RoleColours>({
-    {QPalette::WindowText, qRgb(0, 0, 0), qRgb(51, 51, 51)},
-    {QPalette::Text, qRgb(0, 0, 0), qRgb(51, 51, 51)},
+    {QPalette::WindowText, qRgb(0, 0, 0), qRgb(85, 85, 85)},
+    {QPalette::Text, qRgb(0, 0, 0), qRgb(85, 85, 85)},
     {QPalette::ButtonText, qRgb(0, 0, 0), qRgb(96, 96, 96)},
     {QPalette::Base, qRgb(255, 255, 255), qRgb(240, 240, 240)},
     {QPalette::AlternateBase, qRgb(245, 245, 245), qRgb(245, 245, 245)},
@@ -57,17 +62,26 @@ QPalette LightPalette(const QColor& background)
 
 void Paint(QWidget& widget, const QColor& colour)
 {
-    widget.setPalette(LightPalette(colour));
+    QPalette background;
+    background.setColor(QPalette::Window, colour);
+    widget.setPalette(background);
+    widget.setProperty(PaintedColour, colour);
     widget.setAutoFillBackground(true);
 }
 
 void HoldLightScheme(QWidget& window)
 {
-    // Parents come before their children, so each parent already holds the colour beneath.
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isWindow() || control->testAttribute(Qt::WA_SetPalette))
-            continue;
-        control->setPalette(LightPalette(control->parentWidget()->palette().color(QPalette::Window)));
+    // Parents come before their children: a painted widget inside another takes its own scheme
+    // after the outer one has passed the outer scheme down.
+    QList<QWidget*> widgets{&window};
+    widgets += window.findChildren<QWidget*>();
+    const bool passedUnderStyleSheets = QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    for (QWidget* widget : widgets) {
+        if (const QVariant colour = widget->property(PaintedColour); colour.isValid())
+            widget->setPalette(LightPalette(colour.value<QColor>()));
+        else if (widget->testAttribute(Qt::WA_StyleSheet) && !passedUnderStyleSheets && !widget->isWindow())
+            // A control with a style sheet of its own (a list's popup rule) inherits no colours.
+            widget->setPalette(LightPalette(widget->parentWidget()->palette().color(QPalette::Window)));
     }
 }
 

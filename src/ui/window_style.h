@@ -20,13 +20,13 @@ inline const QColor DescriptionColour(255, 255, 255);
 // scheme, so it takes none of the desktop's colours either.
 QPalette LightPalette(const QColor& background);
 
-// Gives `widget` its own background colour and the light scheme.
+// Gives `widget` its own background colour now, and with HoldLightScheme the light scheme.
 void Paint(QWidget& widget, const QColor& colour);
 
-// Gives every control inside `window` that Paint has not given its own the light scheme, with
-// the background colour it stands on. Under a style sheet (the window's font rule, or one of the
-// application's) colours do not reliably pass down from a widget to the controls inside it, so
-// each holds its own. Call it once the window's controls are made, before it is shown.
+// Gives the light scheme to `window` and every control in it, each painted widget's with its own
+// background colour. Call it once the window's controls are made, before it is shown: Qt passes
+// a palette down to the controls that exist when it is set, which then share its colours; a
+// control made later, or one with a style sheet of its own, inherits nothing.
 void HoldLightScheme(QWidget& window);
 
 // Places a label at `pixels`. A fallback font may be taller than the window was drawn for: the

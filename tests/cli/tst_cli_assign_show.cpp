@@ -142,6 +142,15 @@ private slots:
         QVERIFY(noAnswer.err.contains("--yes"));
         QCOMPARE(rig_->simLogLength(), commands);
 
+        // A link that leads nowhere is a file that is there: exporting to it would create the
+        // file it names.
+        const QString named = rig_->file("named.bin"), dangling = rig_->file("dangling.bin");
+        QVERIFY(QFile::link(named, dangling));
+        const Finished notAsked = rig_->Run({"export-data", dangling});
+        QCOMPARE(notAsked.exitCode, NotDone);
+        QVERIFY2(notAsked.err.contains("是否覆盖原文件？"), qPrintable(notAsked.err));
+        QVERIFY(!QFile::exists(named));
+
         QCOMPARE(rig_->Run({"export-codes", codes}, "y\n").exitCode, Done);
         QCOMPARE(ReadFile(codes).size(), 128);
         QCOMPARE(rig_->Run({"clear-codes"}, "是\n").exitCode, Done);

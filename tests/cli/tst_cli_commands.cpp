@@ -408,6 +408,32 @@ private slots:
         QCOMPARE(imported.out, QString("遥控器码导入成功!\n"));
     }
 
+    // Text from outside reaches the terminal with its control characters escaped: a file name, a
+    // function text and a JSON field name that would retitle the terminal or erase a line.
+    void outsideTextIsShownEscaped_data()
+    {
+        QTest::addColumn<QString>("script");  // $0 the program, $1 the rig's folder
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("file name") << "\"$0\" export-codes \"$1/nowhere/$(printf 'a\\033]0;owned\\007b')\" --yes"
+                                   << "nowhere/a\\u001b]0;owned\\u0007b”";
+        QTest::newRow("function text") << "\"$0\" assign 1 --modes 1 \"$(printf 'x\\033[2K\\rx')\""
+                                       << "“x\\u001b[2K\\rx”";
+        QTest::newRow("JSON field name")
+            << "printf '{\"\\\\u001b[1A\\\\u009b2K\": 1}' >\"$1/fields.json\" && \"$0\" apply \"$1/fields.json\""
+            << "“\\u001b[1A\\u009b2K”";
+    }
+    void outsideTextIsShownEscaped()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, shown);
+        const Finished finished = rig_->RunShell(script, {rig_->file("")});
+        QVERIFY2(finished.exitCode != Done, qPrintable(finished.err));
+        QVERIFY2(finished.err.contains(shown), qPrintable(finished.err));
+        for (const QChar c : finished.err + finished.out)
+            QVERIFY2(c == '\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7F && (c.unicode() < 0x80 || c.unicode() > 0x9F)),
+                     qPrintable(finished.err));
+    }
+
     void verifyComparesTheBytesImported_data()
     {
         QTest::addColumn<QStringList>("importing");

@@ -152,6 +152,8 @@ private slots:
         for (const char* words : {"--modes LIST", "键盘:Ctl+a", "命令:notepad"})
             QVERIFY2(command.out.contains(QString::fromUtf8(words)), words);
         QCOMPARE(rig_.Run({"help", "show"}).out, rig_.Run({"show", "-h"}).out);
+        // The one listed text that sends nothing says so.
+        QVERIFY(rig_.Run({"help", "functions"}).out.contains(QStringLiteral("\"键盘:未定义\" 是不发送任何按键的键盘功能")));
     }
 };
 

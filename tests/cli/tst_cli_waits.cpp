@@ -1,5 +1,5 @@
-// Waits and the lock: learning that a key press, Ctrl-C or --timeout ends, and one program at a
-// time on the receiver, the window or the command line.
+// Waits, signals and the lock: learning that a key press, Ctrl-C or --timeout ends, exports that
+// a signal ends, and one program at a time on the receiver, the window or the command line.
 #include <QtTest>
 
 #include <signal.h>
@@ -15,7 +15,6 @@ constexpr int Done = 0;
 constexpr int ReceiverInUse = 4;
 constexpr int NotDone = 5;
 constexpr int Interrupted = 130;
-constexpr int WindowSecondCopy = 3;
 constexpr int PatienceMs = 20000;
 
 constexpr const char* ProbeLine = "05 fe 00 00 00 00 01 00 (read 0..0, count 1)";
@@ -137,6 +136,39 @@ private slots:
         QCOMPARE(rig_->simLogLength(), commands);
     }
 
+    // However an export is stopped, nothing is left beside its target: Ctrl-C stops it where it
+    // safely can, and a signal that ends the program removes the temporary file on its way out.
+    void stoppedExportsLeaveNoTemporaryFile_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("clean");  // ends by itself with 130; otherwise ended by the signal
+        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::newRow("SIGQUIT") << int(SIGQUIT) << false;
+        QTest::newRow("Ctrl-C") << int(SIGINT) << true;
+    }
+    void stoppedExportsLeaveNoTemporaryFile()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, clean);
+        QVERIFY(rig_->StartSim({"--reply-delay", "5"}));  // 1134 reads: several seconds
+        const QString folder = rig_->file("exports");
+        QVERIFY(QDir().mkdir(folder));
+        std::unique_ptr<QProcess> exporting = rig_->Start({"export-data", folder + "/modes.bin", "--yes"});
+        const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+        QVERIFY(QTest::qWaitFor([&] { return files().size() == 1; }, PatienceMs));
+        ::kill(static_cast<pid_t>(exporting->processId()), signal);
+        QVERIFY(exporting->waitForFinished(PatienceMs));
+        if (clean) {
+            QCOMPARE(exporting->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(exporting->exitCode(), Interrupted);
+        } else {
+            QCOMPARE(exporting->exitStatus(), QProcess::CrashExit);
+            QCOMPARE(exporting->exitCode(), signal);
+        }
+        QCOMPARE(files(), QStringList());
+    }
+
     void timeoutEndsLearning()
     {
         const Finished timedOut = rig_->Run({"learn-power", "--timeout", "0.3"});
@@ -173,7 +205,7 @@ private slots:
 
         std::unique_ptr<QProcess> window = rig_->StartWindow(rig_->file("window.prompts"));
         QVERIFY(window->waitForFinished(PatienceMs));
-        QCOMPARE(window->exitCode(), WindowSecondCopy);
+        QCOMPARE(window->exitCode(), ReceiverInUse);
         // The window's own message, and a line that names the program holding the receiver.
         QCOMPARE(QString::fromUtf8(ReadFile(rig_->file("window.prompts"))),
                  QString("message icon=0 text=程序已经启动，不能再次加载！ detail=starbridge-cli（进程 %1）正在使用接收器。\n")

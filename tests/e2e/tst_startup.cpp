@@ -7,9 +7,9 @@
 
 namespace {
 
-// Exit codes of the program's endings.
+// Exit statuses of the program's endings: starbridge-cli's numbers for the same endings.
 constexpr int ReceiverFailureExit = 1;
-constexpr int SecondCopyExit = 3;
+constexpr int ReceiverInUseExit = 4;
 constexpr const char* ProbeLine = "05 fe 00 00 00 00 01 00";
 
 QString ReadAll(const QString& path)
@@ -112,7 +112,7 @@ private slots:
         QProcess second;
         StartProgram(second, QStringLiteral("second"));
         QVERIFY(second.waitForFinished(20000));
-        QCOMPARE(second.exitCode(), SecondCopyExit);
+        QCOMPARE(second.exitCode(), ReceiverInUseExit);
         QCOMPARE(ReadAll(Prompts(QStringLiteral("second"))), QStringLiteral("message icon=0 text=程序已经启动，不能再次加载！\n"));
         // The second copy wrote nothing: on a real receiver the first copy would have received
         // the reply to its probe.

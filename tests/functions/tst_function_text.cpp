@@ -21,6 +21,37 @@ namespace {
 
 std::string Shown(FunctionEntry entry) { return DescribeEntry(0, {.entry = entry}); }
 
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b)
+{
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        for (std::size_t j = 0; j <= b.size(); ++j)
+            d[i][j] = i == 0 ? j : j == 0 ? i
+                                          : std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                                      d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+    return d[a.size()][b.size()];
+}
+
+// What CloseFunctionTexts promises, by comparing `wanted` with the whole of every known text.
+std::vector<std::string> ComparedWhole(const std::u32string& wanted, std::size_t most)
+{
+    const std::size_t allowed = std::max<std::size_t>(2, wanted.size() / 3);
+    std::map<std::size_t, std::vector<std::string>> byDistance;
+    for (const std::string& text : FunctionTexts()) {
+        const std::u32string known = QString::fromStdString(text).toStdU32String();
+        std::size_t distance = EditDistance(wanted, known);
+        if (distance > allowed && wanted.size() >= 2 && known.find(wanted) != std::u32string::npos)
+            distance = allowed;
+        if (distance <= allowed)
+            byDistance[distance].push_back(text);
+    }
+    if (byDistance.empty())
+        return {};
+    std::vector<std::string> nearest = byDistance.begin()->second;
+    nearest.resize(std::min(nearest.size(), most));
+    return nearest;
+}
+
 // Every entry a dialog can make, with the name its list gives it.
 struct Made {
     std::string name;
@@ -185,6 +216,24 @@ private slots:
         for (const std::string& candidate : CloseFunctionTexts(text.toStdString(), 8))
             found << Q(candidate);
         QCOMPARE(found, closest);
+    }
+
+    // The search shares work between texts that start alike and gives up on a text early; it
+    // must still find what comparing the whole of every text finds.
+    void closeMatchesAsEveryTextComparedWhole()
+    {
+        const std::vector<std::string>& texts = FunctionTexts();
+        std::vector<std::u32string> wanted{U"x", U"下一首", U"音量", U"键盘Ctl+Shift+Alt+Win+F12", U"MCE媒体中心：电视节目单扩展"};
+        for (std::size_t i = 0; i < texts.size(); i += 23) {
+            const std::u32string text = Q(texts[i]).toStdU32String();
+            wanted.push_back(text.substr(1));                       // its first character dropped
+            wanted.push_back(text.substr(0, text.size() - 1) + U'?');  // its last changed
+            wanted.push_back(text.substr(text.size() / 2));         // its second half
+        }
+        for (const std::u32string& w : wanted) {
+            const std::string utf8 = QString::fromStdU32String(w).toStdString();
+            QCOMPARE(CloseFunctionTexts(utf8, 8), ComparedWhole(w, 8));
+        }
     }
 };
 

@@ -99,6 +99,32 @@ private slots:
         QCOMPARE(traced.back().direction, Direction::In);
     }
 
+    // A front end gives a wait for a remote key up by throwing Cancelled between two slices. The
+    // receiver still holds the learn command; its answer, come later, is not taken for the reply
+    // to the next command.
+    void waitGivenUpLeavesTheNextCommandItsOwnReply()
+    {
+        LinkHarness h;
+        h.bus.AddReceiver();
+        link::ReportExchange exchange(h.link, [] { throw link::Cancelled{link::Cancelled::Why::Interrupted}; });
+        request::ProbeRead(exchange.commandReport());
+        exchange.SendCommand();
+        request::LearnCode(exchange.commandReport(), 0);
+        bool cancelled = false;
+        try {
+            exchange.ExchangeAwaitingKey();
+        } catch (const link::Cancelled& given) {
+            cancelled = given.why == link::Cancelled::Why::Interrupted;
+        }
+        QVERIFY(cancelled);
+
+        h.bus.strayInput = {Report{5, 0x40, 0x41, 0x55, 0, 0, 0, 0}};
+        h.bus.emulator.memory()[64] = 0x15;
+        request::ReadFunctionEntry(exchange.commandReport(), 0, 0);
+        exchange.SendCommand();
+        QCOMPARE(exchange.replyReport()[1], Byte(0x15));
+    }
+
     // Reports already waiting when a command goes out cannot answer it: a reply that came
     // after its time limit, or the learn answer of a program that is gone. Each way of sending
     // drops them, so the command reads its own reply.

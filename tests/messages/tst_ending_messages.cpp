@@ -42,6 +42,28 @@ private slots:
         }
     }
 
+    // No private folder for the lock: the advice names the folder (escaped: it comes from the
+    // environment) or says there is no runtime folder, and how to put either right.
+    void lockFolderAdvice_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("no runtime folder") << QString() << QStringList{"没有可用的运行目录", "XDG_RUNTIME_DIR"};
+        QTest::newRow("folder not private") << "/tmp/x\x1b[2K/starbridge"
+                                            << QStringList{"“/tmp/x\\u001b[2K/starbridge”", "chmod 700", "XDG_RUNTIME_DIR"};
+    }
+    void lockFolderAdvice()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, said);
+        const messages::EndingMessage message =
+            messages::WordEnding({EndReason::NoPrivateFolder, folder.toStdString(), std::nullopt, std::nullopt});
+        QCOMPARE(message.text, std::string(messages::NoLockFolderText));
+        for (const QString& words : said)
+            QVERIFY2(QString::fromStdString(message.advice).contains(words), message.advice.c_str());
+        QVERIFY(!QString::fromStdString(message.advice).contains(QChar(0x1b)));
+    }
+
     // A second window is refused with the message alone; the command-line program is named,
     // since the user may not know it runs.
     void secondCopyNamesTheCommandLine()

@@ -281,6 +281,26 @@ private slots:
         QCOMPARE(FileBytes(path).size(), std::size_t{8192});
     }
 
+    // A new memory file is written under a name nobody can guess: a link planted at the name an
+    // earlier version used, <memory>.new, leads nowhere, and only the memory file is made.
+    void newMemoryFileFollowsNoPlantedLink()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("receiver.memory");
+        const QString victim = dir.filePath("notes.txt");
+        {
+            std::ofstream out(victim.toStdString());
+            out << "the victim's own notes";
+        }
+        QVERIFY(QFile::link(victim, path + ".new"));
+        ReceiverEmulator emulator;
+        MemoryFile file(path.toStdString(), emulator.memory());
+        QCOMPARE(FileBytes(path).size(), std::size_t{8192});
+        QCOMPARE(FileBytes(victim).size(), std::string("the victim's own notes").size());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"notes.txt", "receiver.memory", "receiver.memory.new"}));
+    }
+
     void memoryFileOfWrongSizeIsRefused_data()
     {
         QTest::addColumn<int>("size");

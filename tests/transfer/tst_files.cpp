@@ -304,6 +304,112 @@ private slots:
                  QStringList{"target.bin"});
     }
 
+    // A link in a sticky folder that everyone may write to, such as /tmp, is followed only where
+    // the kernel's fs.protected_symlinks would follow it, whatever that setting says: another
+    // user's link there would send the export onto a file of that user's choosing.
+    void linksInSharedFoldersFollowTheKernelsRule_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("linkMine");
+        QTest::addColumn<bool>("folderOwnedByLinkOwner");
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another's link in a sticky shared folder") << 01777 << false << false << false << false;
+        QTest::newRow("another's dangling link there") << 01777 << false << false << true << false;
+        QTest::newRow("my own link there") << 01777 << true << false << false << true;
+        QTest::newRow("my own dangling link there") << 01777 << true << false << true << true;
+        QTest::newRow("another's link, folder not sticky") << 0777 << false << false << false << true;
+        QTest::newRow("another's link, sticky folder only its owner writes") << 01755 << false << false << false << true;
+        QTest::newRow("another's link in its own sticky folder") << 01777 << false << true << false << true;
+    }
+    void linksInSharedFoldersFollowTheKernelsRule()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, linkMine);
+        QFETCH(bool, folderOwnedByLinkOwner);
+        QFETCH(bool, dangling);
+        QFETCH(bool, followed);
+        if (!linkMine && ::geteuid() != 0)
+            QSKIP("giving a link to another user needs root");
+        constexpr uid_t Other = 54321;  // a user ID no account needs to have
+
+        const QString shared = folder().filePath("shared");
+        const QString kept = folder().filePath("kept");
+        QVERIFY(QDir().mkdir(shared) && QDir().mkdir(kept));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), static_cast<mode_t>(folderMode)) == 0);
+        const QString victim = QDir(kept).filePath(dangling ? "nologin" : "notes.txt");
+        if (!dangling)
+            test::WriteFile(victim, "the victim's own notes");
+        const QString link = QDir(shared).filePath("backup.bin");
+        QVERIFY(QFile::link(victim, link));
+        const QByteArray linkName = QFile::encodeName(link);
+        if (!linkMine)
+            QVERIFY(::lchown(linkName.constData(), Other, Other) == 0);
+        if (folderOwnedByLinkOwner)
+            QVERIFY(::chown(QFile::encodeName(shared).constData(), Other, Other) == 0);
+
+        EmulatedPort port;
+        const TransferResult result = ExportSettings(port, link, {});
+        QCOMPARE(TypeOf(link), mode_t(S_IFLNK));
+        const QStringList everything{QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                            QDir::NoDotAndDotDot) +
+                                     QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)};
+        if (followed) {
+            QVERIFY2(result.done(), qPrintable(result.text));
+            QCOMPARE(test::ReadFile(victim), QByteArray(SettingsFileSize, '\xff'));
+            QCOMPARE(everything, (QStringList{"backup.bin", QFileInfo(victim).fileName()}));
+            return;
+        }
+        QCOMPARE(result.outcome, Outcome::FileFailed);
+        QVERIFY2(result.text.contains(link) && result.text.contains(QStringLiteral("用户号 54321")) &&
+                     result.text.contains(QStringLiteral("不跟随")),
+                 qPrintable(result.text));
+        QVERIFY(port.sent().empty());
+        QCOMPARE(everything, dangling ? QStringList{"backup.bin"} : (QStringList{"backup.bin", "notes.txt"}));
+        if (!dangling)
+            QCOMPARE(test::ReadFile(victim), QByteArray("the victim's own notes"));
+    }
+
+    // The temporary file has its final permissions from its first byte: the old file's when one is
+    // replaced, what the umask leaves for a new one. Nobody the old file kept out may read it.
+    void temporaryFileHasTheFinalModeFromTheStart_data()
+    {
+        QTest::addColumn<int>("oldMode");  // -1: no old file
+        QTest::addColumn<int>("finalMode");
+        QTest::newRow("replacing a private file") << 0600 << 0600;
+        QTest::newRow("replacing a file the group reads") << 0640 << 0640;
+        QTest::newRow("a new file under umask 022") << -1 << 0644;
+    }
+    void temporaryFileHasTheFinalModeFromTheStart()
+    {
+        QFETCH(int, oldMode);
+        QFETCH(int, finalMode);
+        const mode_t umask = ::umask(022);
+        const auto restored = qScopeGuard([umask] { ::umask(umask); });
+        const QString path = folder().filePath("codes.bin");
+        if (oldMode >= 0) {
+            test::WriteFile(path, "old");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(oldMode)) == 0);
+        }
+
+        EmulatedPort port;
+        int temporaryMode = -1;
+        TransferObserver observer;
+        observer.progress = [&](const ProgressUpdate&) {
+            const QStringList temporary = QDir(folder().path()).entryList({"codes.bin.*"}, QDir::Files | QDir::Hidden);
+            struct stat status {};
+            if (temporaryMode < 0 && temporary.size() == 1 &&
+                ::stat(QFile::encodeName(folder().filePath(temporary.front())).constData(), &status) == 0)
+                temporaryMode = static_cast<int>(status.st_mode & 07777);
+        };
+        const TransferResult result = ExportSettings(port, path, observer);
+        QVERIFY2(result.done(), qPrintable(result.text));
+        QCOMPARE(QString::number(temporaryMode, 8), QString::number(finalMode, 8));
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
+        QCOMPARE(QString::number(status.st_mode & 07777, 8), QString::number(finalMode, 8));
+    }
+
     // A pipe is read until its writer closes it; while no writer has come, the front end is
     // asked now and then whether to wait on, and may give up before anything is sent.
     void importsReadPipes()

@@ -70,51 +70,42 @@ private slots:
         QVERIFY(folder().isValid());
     }
 
-    void oneModeExportsItsTableThenItsTexts()
+    // Mode 3 exported, table then texts, and the file imported into mode 5.
+    void oneModeExportedAndImportedIntoAnother()
     {
-        EmulatedPort port;
-        memory::Bytes& memory = port.receiver().memory();
-        FillRandomly(memory, 1);
-        port.receiver().setNoise(true);  // reply bytes beyond a read's count must not reach the file
-        ProgressRecord progress(port);
+        EmulatedPort source;
+        memory::Bytes& from = source.receiver().memory();
+        FillRandomly(from, 1);
+        source.receiver().setNoise(true);  // reply bytes beyond a read's count must not reach the file
+        ProgressRecord progress(source);
         LastPercentage last;
         const QString path = folder().filePath("mode3.bin");
 
-        const TransferResult result = ExportModeData(port, ModeIndex{2}, path, last, progress.observer());
+        const TransferResult exported = ExportModeData(source, ModeIndex{2}, path, last, progress.observer());
 
-        QCOMPARE(result.text, text::ModeDataExported);
-        QCOMPARE(test::ReadFile(path), Bytes(memory, FunctionBlock(2), 128) + Bytes(memory, CommandBlock(2), 832));
-        QCOMPARE(port.sent().size(), std::size_t(64 + 208));
-        QVERIFY(AllViaExchange(port));
-        QCOMPARE(HexOf(port.sent()[0]), QString("05 fe 01 40 01 41 07 00"));    // 320..321
-        QCOMPARE(HexOf(port.sent()[64]), QString("05 fe 0a c0 0a c3 04 00"));   // 2752..2755
-        QCOMPARE(HexOf(port.sent()[271]), QString("05 fe 0d fc 0d ff 04 00"));  // 3580..3583
+        QCOMPARE(exported.text, text::ModeDataExported);
+        QCOMPARE(test::ReadFile(path), Bytes(from, FunctionBlock(2), 128) + Bytes(from, CommandBlock(2), 832));
+        QCOMPARE(source.sent().size(), std::size_t(64 + 208));
+        QVERIFY(AllViaExchange(source));
+        QCOMPARE(HexOf(source.sent()[0]), QString("05 fe 01 40 01 41 07 00"));    // 320..321
+        QCOMPARE(HexOf(source.sent()[64]), QString("05 fe 0a c0 0a c3 04 00"));   // 2752..2755
+        QCOMPARE(HexOf(source.sent()[271]), QString("05 fe 0d fc 0d ff 04 00"));  // 3580..3583
         QCOMPARE(progress.readyAfterCommands, 0);
         // 13 percent after the function table, which is four cells on this strip; all at the end.
         QCOMPARE(progress.cellsAfter(64), 4);
         QCOMPARE(progress.cellsAfter(272), 22);
         QCOMPARE(last.value, 100);
-    }
-
-    void mode3ExportImportedIntoMode5()
-    {
-        EmulatedPort source;
-        FillRandomly(source.receiver().memory(), 2);
-        LastPercentage last;
-        const QString path = folder().filePath("mode3.bin");
-        QVERIFY(ExportModeData(source, ModeIndex{2}, path, last, {}).done());
 
         EmulatedPort target;
         memory::Bytes& memory = target.receiver().memory();
         FillRandomly(memory, 3);
         memory::Bytes expected = memory;
-        const memory::Bytes& from = source.receiver().memory();
         std::copy_n(from.begin() + FunctionBlock(2), 128, expected.begin() + FunctionBlock(4));
         std::copy_n(from.begin() + CommandBlock(2), 832, expected.begin() + CommandBlock(4));
 
-        const TransferResult result = ImportModeData(target, ModeIndex{4}, path, last, {});
+        const TransferResult imported = ImportModeData(target, ModeIndex{4}, path, last, {});
 
-        QCOMPARE(result.text, text::ModeDataImported);
+        QCOMPARE(imported.text, text::ModeDataImported);
         QVERIFY(memory == expected);
         QCOMPARE(target.sent().size(), std::size_t(64 + 416));
         QVERIFY(AllViaExchange(target));

@@ -9,9 +9,11 @@
 
 namespace starbridge::test {
 
+// The sRGB standard's threshold, 0.04045 (older texts of the guidelines give 0.03928; no 8-bit
+// value lies between the two).
 inline double RelativeLuminance(const QColor& c)
 {
-    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 

@@ -11,7 +11,9 @@
 
 #include "colour_contrast.h"
 #include "ui/focus_mark_style.h"
+#include "ui/key_grid.h"
 #include "ui/progress_strip.h"
+#include "ui/remote_panel.h"
 #include "ui/remote_choice.h"
 #include "window_fixture.h"
 
@@ -35,7 +37,16 @@ QString GroupOf(const QWidget* widget)
     return {};
 }
 
+// Groups whose controls Tab reads by meaning rather than by their places: a column of choices,
+// then what acts on them.
+const QMap<QString, QStringList> OrderByMeaning{
+    {"Frame8", {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)", "Check1(6)", "Check1(7)", "Check4"}},
+    {"Frame12", {"Combo4(0)", "Combo4(1)", "Combo4(2)", "Combo4(3)", "Combo4(4)", "Combo4(5)", "Combo4(6)", "Combo4(7)", "Command5"}},
+    {"Frame1(0)", {"Combo6(0)", "Command4", "Command2", "Command6"}},
+};
+
 QWidget* Focused(WindowFixture& f) { return f.window.focusWidget(); }
+
 
 // Tab from `first` until it comes round again; the controls in the order visited.
 QList<QWidget*> TabRound(QWidget* first)
@@ -61,6 +72,20 @@ bool ReadsAfter(const QRect& a, const QRect& b)
 }
 bool ReadsAfter(const QWidget* before, const QWidget* after) { return ReadsAfter(InWindow(before), InWindow(after)); }
 
+// `widget` now, against `before`, differs by a frame round the control or its text: more pixels
+// standing out at 3:1 than its short sides together.
+bool ShowsFocusMark(QWidget& widget, const QImage& before)
+{
+    const QImage now = widget.grab().toImage();
+    if (now.size() != before.size())
+        return false;
+    int standingOut = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            standingOut += Contrast(now.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+    return standingOut > 2 * widget.height();
+}
+
 bool Show(WindowFixture& f)
 {
     f.window.show();
@@ -77,7 +102,8 @@ private slots:
     void initTestCase() { ui::ShowKeyboardFocus(); }
 
     // Tab from the remote list round the window: each group once, in reading order, and within a
-    // group row by row from the top, left to right in a row.
+    // group by meaning where it has one, else row by row from the top, left to right in a row.
+    // The key grid, as the pictures, is one stop.
     void tabOrderFollowsTheScreen_data()
     {
         QTest::addColumn<int>("model");
@@ -98,21 +124,30 @@ private slots:
         QCOMPARE(Focused(f), first);  // round the window and back
 
         QStringList groups;
+        QMap<QString, QStringList> inGroup;
         for (qsizetype i = 0; i < visited.size(); ++i) {
             QWidget* here = visited[i];
             const QString group = GroupOf(here);
             QVERIFY2(!group.isEmpty(), qPrintable(here->objectName()));
+            inGroup[group].append(here->objectName());
             if (groups.isEmpty() || groups.last() != group) {
                 QVERIFY2(!groups.contains(group), qPrintable(group + " visited twice"));
                 groups.append(group);
                 continue;
             }
-            QVERIFY2(ReadsAfter(visited[i - 1], here),
-                     qPrintable(visited[i - 1]->objectName() + " then " + here->objectName()));
+            if (!OrderByMeaning.contains(group))
+                QVERIFY2(ReadsAfter(visited[i - 1], here),
+                         qPrintable(visited[i - 1]->objectName() + " then " + here->objectName()));
         }
         QCOMPARE(groups, GroupOrder);
-        if (model == ui::CustomRemote)
-            QVERIFY(visited.size() > 64 + 30);  // every key of the grid
+        for (auto group = OrderByMeaning.begin(); group != OrderByMeaning.end(); ++group)
+            QCOMPARE(inGroup[group.key()], group.value());
+        if (model == ui::CustomRemote) {
+            const QStringList remote = inGroup[QStringLiteral("RemoteArea")];
+            QCOMPARE(remote.count(QStringLiteral("keyGrid")), 1);
+            QCOMPARE(remote.filter(QStringLiteral("Command1(")).size(), 0);
+            QCOMPARE(remote.indexOf(QStringLiteral("Command8")), remote.indexOf(QStringLiteral("keyGrid")) + 1);
+        }
     }
 
     // In each function dialog Tab goes from the top, left to right, OK and Cancel last.
@@ -177,20 +212,62 @@ private slots:
         WindowFixture f;
         QVERIFY(Show(f));
         QWidget& widget = f.Child(control);
+        widget.clearFocus();  // the remote list has it from the start
         const QImage plain = widget.grab().toImage();
         // Reached by the keyboard: back one stop and forward again.
         widget.setFocus(Qt::TabFocusReason);
         QTest::keyClick(&widget, Qt::Key_Backtab);
         QTest::keyClick(Focused(f), Qt::Key_Tab);
         QVERIFY(widget.hasFocus());
-        const QImage marked = widget.grab().toImage();
-        QCOMPARE(marked.size(), plain.size());
-        int standingOut = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                standingOut += Contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0 ? 1 : 0;
-        // A frame round the control or its text: more than the short sides together.
-        QVERIFY2(standingOut > 2 * widget.height(), qPrintable(QString::number(standingOut)));
+        QVERIFY(ShowsFocusMark(widget, plain));
+    }
+
+    // The window opens with the focus on the remote list, its mark shown before any key.
+    void focusStartsMarkedOnTheRemoteList()
+    {
+        WindowFixture f;
+        auto& list = f.Child<QComboBox>("Combo10");
+        QVERIFY(Show(f));
+        QCOMPARE(Focused(f), &list);
+        const QImage marked = list.grab().toImage();
+        f.Child("Command17").setFocus();
+        QVERIFY(ShowsFocusMark(list, marked));
+    }
+
+    // Each function dialog opens on its first field with the mark shown; Enter there is OK.
+    void dialogFocusStartsOnTheFirstField_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("keyboard") << "Command17" << "Combo1(0)";
+        QTest::newRow("mouse") << "Command16" << "Option2(1)";
+        QTest::newRow("multimedia") << "Command15" << "Combo3";
+        QTest::newRow("media centre") << "Command7" << "Combo2";
+        QTest::newRow("run command") << "Command13" << "Text1";
+        QTest::newRow("start/stop") << "Command14" << "Command1";  // it has no other control
+    }
+    void dialogFocusStartsOnTheFirstField()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        WindowFixture f;
+        QVERIFY(Show(f));
+        f.window.SelectKey(5);
+        QString focused;
+        bool marked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+                marked = dialog->testAttribute(Qt::WA_KeyboardFocusChange);
+                if (field == QStringLiteral("Text1"))
+                    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("notepad"));
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            }
+        });
+        f.Button(button).click();
+        QCOMPARE(focused, field);
+        QVERIFY(marked);
+        QVERIFY(!f.window.selection().keyselected);  // OK wrote and reset the window
     }
 
     // After a function dialog closes, the keyboard goes on from the button that opened it.
@@ -305,6 +382,129 @@ private slots:
         QCOMPARE(f.window.selection().keyno, 2);
         QCOMPARE(f.Text("Label16"), QStringLiteral("键2：未定义"));
         QVERIFY(Focused(f)->objectName() == QStringLiteral("Picture4"));  // the ring stays for the next key
+    }
+
+    // The chosen key of a panel that hides it still reports where it is drawn, so a magnifier
+    // following the focus stays on it.
+    void aChosenPicturedKeyReportsItsPlace()
+    {
+        WindowFixture f;
+        QVERIFY(Show(f));
+        auto& panel = f.Child<ui::RemotePanel>("Picture4");
+        panel.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&panel, Qt::Key_Right);
+        QTest::keyClick(&panel, Qt::Key_Return);  // key 2, hidden to show it pressed
+        QWidget* cell = panel.cellWidget(panel.currentCell());
+        QVERIFY(cell->isHidden());
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(key->state().focused);
+        QCOMPARE(key->rect(), QRect(cell->mapToGlobal(QPoint()), cell->size()));
+        QVERIFY(!key->rect().isEmpty());
+    }
+
+    // The main window is a frame to the desktop; the learning prompts and results go to status
+    // lines whose name is their text. (Qt tells a screen reader each new name only where a
+    // platform bridge is active, which the offscreen platform has not.)
+    void windowAndStatusLinesHaveTheirRoles()
+    {
+        WindowFixture f;
+        QCOMPARE(QAccessible::queryAccessibleInterface(&f.window)->role(), QAccessible::Window);
+        f.ChooseModel(ui::CustomRemote);
+        f.GridKey(5).click();
+        f.Button("Command8").click();  // learned at once by the emulated receiver
+        f.Button("Command3").click();
+        QVERIFY(f.Text("Label16").startsWith(QStringLiteral("按键5成功")));
+        for (const char* name : {"Label16", "Labelp"}) {
+            auto& line = f.Child<QLabel>(name);
+            QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&line);
+            QCOMPARE(status->role(), QAccessible::StatusBar);
+            QCOMPARE(status->text(QAccessible::Name), line.text());
+        }
+    }
+
+    // The custom remote's grid from the keyboard: the arrows move on its 4 columns, Home and End
+    // along the row (with Ctrl to the grid's ends), the page keys a quarter of the grid; at an
+    // edge the ring stays.
+    void gridKeysMoveOnTheGrid_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("reached");  // 0: the ring stays
+        const int none = Qt::NoModifier;
+        QTest::newRow("down a column") << 5 << int(Qt::Key_Down) << none << 9;
+        QTest::newRow("up a column") << 9 << int(Qt::Key_Up) << none << 5;
+        QTest::newRow("right in a row") << 5 << int(Qt::Key_Right) << none << 6;
+        QTest::newRow("left in a row") << 6 << int(Qt::Key_Left) << none << 5;
+        QTest::newRow("right edge") << 8 << int(Qt::Key_Right) << none << 0;
+        QTest::newRow("left edge") << 9 << int(Qt::Key_Left) << none << 0;
+        QTest::newRow("top edge") << 3 << int(Qt::Key_Up) << none << 0;
+        QTest::newRow("bottom edge") << 62 << int(Qt::Key_Down) << none << 0;
+        QTest::newRow("home of the row") << 7 << int(Qt::Key_Home) << none << 5;
+        QTest::newRow("end of the row") << 6 << int(Qt::Key_End) << none << 8;
+        QTest::newRow("first key") << 30 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("last key") << 3 << int(Qt::Key_End) << int(Qt::ControlModifier) << 64;
+        QTest::newRow("page down") << 6 << int(Qt::Key_PageDown) << none << 22;
+        QTest::newRow("page down to the last row") << 53 << int(Qt::Key_PageDown) << none << 61;
+        QTest::newRow("page up to the first row") << 10 << int(Qt::Key_PageUp) << none << 2;
+        QTest::newRow("other keys") << 5 << int(Qt::Key_A) << none << 0;
+    }
+    void gridKeysMoveOnTheGrid()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, reached);
+        QCOMPARE(ui::KeyGrid::KeyReached(from, key, Qt::KeyboardModifiers(modifiers)), reached);
+    }
+
+    // Tab reaches the grid once, Space selects the key under the ring; the ring, the focus and the
+    // screen reader's focus stay on that key while its button is disabled, and it reads as selected.
+    void aGridKeyIsSelectedFromTheKeyboard()
+    {
+        WindowFixture f;
+        f.ChooseModel(ui::CustomRemote);
+        QVERIFY(Show(f));
+        f.Child<QComboBox>("Combo10").setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Focused(f), Qt::Key_Tab);
+        auto& grid = f.Child<ui::KeyGrid>("keyGrid");
+        QCOMPARE(Focused(f), &grid);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Down);  // key 7
+        QCOMPARE(grid.currentKey(), 7);
+        QTest::keyClick(&grid, Qt::Key_Space);
+        QCOMPARE(f.window.selection().keyno, 7);
+        QCOMPARE(f.Text("Label16"), QStringLiteral("键7：未定义"));
+        QVERIFY(!f.GridKey(7).isEnabled());
+        QCOMPARE(Focused(f), &grid);
+        QCOMPARE(grid.currentKey(), 7);
+
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(&f.GridKey(7));
+        QCOMPARE(key->role(), QAccessible::Button);
+        QCOMPARE(key->text(QAccessible::Name), QStringLiteral("键7"));
+        QVERIFY(key->state().focused);
+        QVERIFY(key->state().selected);
+        QVERIFY(key->state().disabled);
+        QCOMPARE(key->rect(), QRect(f.GridKey(7).mapToGlobal(QPoint()), f.GridKey(7).size()));
+        QVERIFY(!QAccessible::queryAccessibleInterface(&f.GridKey(8))->state().selected);
+
+        // The ring round the disabled key stands out from the group it is drawn on.
+        QVERIFY(grid.focusRing().contains(f.GridKey(7).geometry()));
+        const QImage drawn = grid.grab().toImage();
+        const QPoint corner = grid.focusRing().topLeft();
+        QVERIFY(Contrast(drawn.pixelColor(corner), f.Child("Frame11").palette().color(QPalette::Window)) >= 3.0);
+
+        // Enter on the selected key does nothing, as a click on its disabled button would not.
+        const std::size_t sent = f.port.sent().size();
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(f.port.sent().size(), sent);
+        // Enter on another key moves the selection.
+        QTest::keyClick(&grid, Qt::Key_End);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(f.window.selection().keyno, 8);
+        QVERIFY(f.GridKey(7).isEnabled());
+        QVERIFY(!QAccessible::queryAccessibleInterface(&f.GridKey(7))->state().selected);
     }
 };
 

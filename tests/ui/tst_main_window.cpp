@@ -311,35 +311,23 @@ private slots:
         QCOMPARE(f.Text("Label16"), QStringLiteral("键%1：未定义").arg(key));
     }
 
-    void panel4NeverOffersCells24And25()
-    {
-        WindowFixture f;
-        f.window.show();
-        f.ChooseModel(ui::Rc26Remote);
-        for (const char* cell : {"Picture8(24)", "Picture8(25)"})
-            QVERIFY(f.Child(cell).isHidden());
-        Press(f.Child("Picture8(44)"));
-        Press(f.Child("Picture8(0)"));
-        QVERIFY(f.Child("Picture8(0)").isHidden());
-        QVERIFY(!f.Child("Picture8(44)").isHidden());
-        f.window.Initialization();
-        QVERIFY(!f.Child("Picture8(0)").isHidden());
-        for (const char* cell : {"Picture8(24)", "Picture8(25)"})
-            QVERIFY(f.Child(cell).isHidden());
-    }
-
-    void panel3BordersOneCellAtATime()
+    // A click marks its cell by its own panel's rule (the rules themselves: tst_remote_panel);
+    // Initialization brings every panel back to rest.
+    void initializationResetsEveryPanel()
     {
         WindowFixture f;
         f.window.show();
         f.ChooseModel(ui::Remote3);
-        Press(f.Child("Picture5(3)"));
         Press(f.Child("Picture5(7)"));
-        QVERIFY(!f.Child("Picture5(3)").property("bordered").toBool());
+        f.ChooseModel(ui::Rc26Remote);
+        Press(f.Child("Picture8(0)"));
         QVERIFY(f.Child("Picture5(7)").property("bordered").toBool());
-        QCOMPARE(f.window.selection().keyno, 8);
+        QVERIFY(f.Child("Picture8(0)").isHidden());
         f.window.Initialization();
         QVERIFY(!f.Child("Picture5(7)").property("bordered").toBool());
+        QVERIFY(!f.Child("Picture8(0)").isHidden());
+        for (const char* cell : {"Picture8(24)", "Picture8(25)"})
+            QVERIFY(f.Child(cell).isHidden());
     }
 
     // A run command is shown as the receiver holds it, never read as markup.

@@ -254,63 +254,45 @@ private slots:
         }
     }
 
-    void panel4OffersKey64AndNeverCells24And25()
-    {
-        PanelFixture f(4);
-        QCOMPARE(f.panel->KeyOfCell(21), 22);
-        QCOMPARE(f.panel->KeyOfCell(22), 64);
-        QCOMPARE(f.panel->KeyOfCell(23), 24);
-        const QList<int> alwaysHidden{24, 25};
-        QCOMPARE(f.Hidden(), alwaysHidden);
-        f.panel->HighlightCell(22);
-        QCOMPARE(f.Hidden(), (QList<int>{22, 24, 25}));
-        f.panel->HighlightCell(23);
-        QCOMPARE(f.Hidden(), (QList<int>{23, 24, 25}));
-        f.panel->HighlightCell(24);
-        QCOMPARE(f.Hidden(), alwaysHidden);
-        f.panel->ResetHighlight();
-        QCOMPARE(f.Hidden(), alwaysHidden);
-    }
-
-    void hidingPanelsHideOnlyTheLastChosenCell_data()
+    // Each panel's rule for the chosen cell: panels 1, 2 and 4 hide it, panel 3 frames it, and
+    // panel 4 never shows cells 24 and 25. A later choice moves the mark, a cell the panel does
+    // not have changes nothing, and the reset brings the resting state back.
+    void highlightRules_data()
     {
         QTest::addColumn<int>("panelNumber");
-        QTest::addColumn<QList<int>>("alwaysHidden");
-        QTest::newRow("panel 1") << 1 << QList<int>{};
-        QTest::newRow("panel 2") << 2 << QList<int>{};
-        QTest::newRow("panel 4") << 4 << QList<int>{24, 25};
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::addColumn<QList<int>>("bordered");
+        QTest::addColumn<QList<int>>("resting");  // hidden at rest
+        QTest::newRow("panel 1") << 1 << 144 << 100 << QList<int>{100} << QList<int>{} << QList<int>{};
+        QTest::newRow("panel 2") << 2 << 150 << 100 << QList<int>{100} << QList<int>{} << QList<int>{};
+        QTest::newRow("panel 3") << 3 << 5 << 48 << QList<int>{} << QList<int>{48} << QList<int>{};
+        QTest::newRow("panel 4") << 4 << 44 << 0 << QList<int>{0, 24, 25} << QList<int>{} << QList<int>{24, 25};
+        QTest::newRow("panel 4, key 64") << 4 << 0 << 22 << QList<int>{22, 24, 25} << QList<int>{} << QList<int>{24, 25};
+        QTest::newRow("panel 4, never offered") << 4 << 23 << 24 << QList<int>{24, 25} << QList<int>{}
+                                                << QList<int>{24, 25};
     }
-
-    void hidingPanelsHideOnlyTheLastChosenCell()
+    void highlightRules()
     {
         QFETCH(int, panelNumber);
-        QFETCH(QList<int>, alwaysHidden);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QList<int>, hidden);
+        QFETCH(QList<int>, bordered);
+        QFETCH(QList<int>, resting);
         PanelFixture f(panelNumber);
-        const int first = f.description.firstCell;
-        const int last = first + f.description.cellCount - 1;
-
-        f.panel->HighlightCell(last);
+        QCOMPARE(f.Hidden(), resting);
+        QVERIFY(f.Bordered().isEmpty());
         f.panel->HighlightCell(first);
-        QCOMPARE(f.Hidden(), QList<int>{first} + alwaysHidden);
-        QVERIFY(f.Bordered().isEmpty());
-
-        f.panel->HighlightCell(last + 1);  // not a cell of this panel
-        QCOMPARE(f.Hidden(), QList<int>{first} + alwaysHidden);
-
+        f.panel->HighlightCell(second);
+        QCOMPARE(f.Hidden(), hidden);
+        QCOMPARE(f.Bordered(), bordered);
+        f.panel->HighlightCell(f.description.firstCell + f.description.cellCount);  // not a cell of this panel
+        QCOMPARE(f.Hidden(), hidden);
+        QCOMPARE(f.Bordered(), bordered);
         f.panel->ResetHighlight();
-        QCOMPARE(f.Hidden(), alwaysHidden);
-    }
-
-    void panel3FramesOneCellAtATime()
-    {
-        PanelFixture f(3);
-        QVERIFY(f.Bordered().isEmpty());
-        f.panel->HighlightCell(5);
-        QCOMPARE(f.Bordered(), QList<int>{5});
-        f.panel->HighlightCell(48);
-        QCOMPARE(f.Bordered(), QList<int>{48});
-        QVERIFY(f.Hidden().isEmpty());
-        f.panel->ResetHighlight();
+        QCOMPARE(f.Hidden(), resting);
         QVERIFY(f.Bordered().isEmpty());
     }
 

@@ -5,11 +5,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/screen_fit.h"
 #include "window_fixture.h"
 
 using namespace starbridge;
+
+namespace {
+constexpr int ScrollBar = 16;  // a scroll bar's width, as desktop styles draw it
+}
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -21,24 +26,47 @@ private slots:
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("inner");
         const QMargins titled(4, 40, 4, 4);
+        const QMargins openboxAt200(2, 12, 2, 2);
+        const QMargins waylandTitleBar(3, 30, 3, 3);
         QTest::newRow("1920x1080 with a panel: unchanged, centred")
             << QRect(0, 27, 1920, 1053) << titled << QRect(449, 247, 1021, 649);
-        QTest::newRow("1366x768 at 125%") << QRect(0, 0, 1093, 614) << titled << QRect(36, 40, 1021, 570);
-        QTest::newRow("1920x1080 at 150% with a top bar") << QRect(0, 32, 1280, 688) << titled << QRect(129, 72, 1021, 644);
+        QTest::newRow("1366x768 at 125%: the free width takes the vertical scroll bar")
+            << QRect(0, 0, 1093, 614) << titled << QRect(28, 40, 1021 + ScrollBar, 570);
+        QTest::newRow("1920x1080 at 150% with a top bar")
+            << QRect(0, 32, 1280, 688) << titled << QRect(121, 72, 1021 + ScrollBar, 644);
+        QTest::newRow("1920x1080 at 200%: at the top, no band above the title bar")
+            << QRect(0, 0, 960, 540) << openboxAt200 << QRect(2, 12, 956, 526);
         QTest::newRow("narrower and lower, no frame") << QRect(0, 0, 800, 600) << QMargins() << QRect(0, 0, 800, 600);
+        QTest::newRow("no window manager: centred exactly")
+            << QRect(0, 0, 1280, 1024) << QMargins() << QRect(129, 187, 1021, 649);
         QTest::newRow("exactly the layout with its frame")
             << QRect(0, 0, 1029, 693) << titled << QRect(4, 40, 1021, 649);
-        QTest::newRow("a second screen to the right, lower")
-            << QRect(1920, 0, 1024, 768) << titled << QRect(1920 + 4, 37 + 40, 1016, 649);
+        QTest::newRow("the layout and a scroll bar: one bar, not two")
+            << QRect(0, 0, 1029 + ScrollBar, 680) << titled << QRect(4, 40, 1021 + ScrollBar, 636);
+        QTest::newRow("a second screen to the right, narrower: the bottom scroll bar fits below")
+            << QRect(1920, 0, 1024, 768) << titled << QRect(1920 + 4, 29 + 40, 1016, 649 + ScrollBar);
+        QTest::newRow("weston at 125%, room kept for its panel")
+            << ui::FreeArea(QRect(0, 0, 1093, 614), true) << waylandTitleBar << QRect(28, 30, 1021 + ScrollBar, 533);
     }
     void fitsTheFreeArea()
     {
         QFETCH(QRect, available);
         QFETCH(QMargins, frame);
         QFETCH(QRect, inner);
-        const QRect fitted = ui::FitWindow(ui::Form1::LayoutSize(), available, frame);
+        const QRect fitted = ui::FitWindow(ui::Form1::LayoutSize(), available, frame, ScrollBar);
         QCOMPARE(fitted, inner);
         QVERIFY(available.contains(fitted.marginsAdded(frame)));  // the title bar included
+    }
+
+    // Only a compositor that keeps its panels to itself costs the window any room.
+    void freeAreaKeepsRoomForUnknownPanels()
+    {
+        const QRect available(0, 0, 1093, 614);
+        QCOMPARE(ui::FreeArea(available, false), available);
+        const QRect kept = ui::FreeArea(available, true);
+        QCOMPARE(kept.topLeft(), available.topLeft());
+        QVERIFY(kept.height() <= available.height() - 32);  // weston's panel at 100%
+        QCOMPARE(ui::FreeArea(QRect(0, 0, 320, 120), true).height(), 90);  // never much of a small screen
     }
 
     // The test platform's screen is narrower than the layout, and tall enough for it.
@@ -56,6 +84,15 @@ private slots:
         QTRY_VERIFY(scrolling.horizontalScrollBar()->isVisible());
         // Only the scroll bar's height is taken from the layout's rows.
         QVERIFY(f.window.height() >= ui::Form1::LayoutSize().height() - scrolling.horizontalScrollBar()->height());
+        // Once shown, placed again with the frame it has (the test platform draws a thin one),
+        // not with the title bar assumed before.
+        const int scrollBar = f.window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &f.window);
+        const QRect outer = f.window.frameGeometry();
+        const QRect inner = f.window.geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        QVERIFY(frame != QMargins(4, 40, 4, 4));
+        QTRY_COMPARE(f.window.geometry(), ui::FitWindow(ui::Form1::LayoutSize(), available, frame, scrollBar));
     }
 };
 

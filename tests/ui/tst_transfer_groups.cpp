@@ -115,19 +115,48 @@ private slots:
         QCOMPARE(g.settings.strip().litCells(), 22);
     }
 
+    // A pipe with no writer would keep the window waiting without end: both imports refuse it,
+    // naming it, before anything is sent or reset.
+    void importsRefuseAPipe_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("settings") << "Command11";
+        QTest::newRow("mode data") << "Command4";
+    }
+    void importsRefuseAPipe()
+    {
+        QFETCH(QString, button);
+        Groups g;
+        const QString pipe = folder().filePath("backup.bin");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        g.prompts_.fileNames = {pipe};
+        g.Click(button == "Command11" ? static_cast<QWidget&>(g.settings) : g.modeData, qPrintable(button));
+        QCOMPARE(g.LastText(), QStringLiteral("无法打开文件“%1”：这是管道、设备或套接字，只能从普通文件导入。").arg(pipe));
+        QCOMPARE(g.prompts_.asked.back().question.icon, MessageIcon::Error);
+        QVERIFY(g.port_.sent().empty());
+        QCOMPARE(g.resets, 0);
+    }
+
     void overwriteQuestion_data()
     {
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("yes replaces the file") << Answer::Yes;
-        QTest::newRow("no leaves it untouched") << Answer::No;
+        QTest::addColumn<bool>("dangling");  // the name is a link that leads nowhere
+        QTest::newRow("yes replaces the file") << Answer::Yes << false;
+        QTest::newRow("no leaves it untouched") << Answer::No << false;
+        QTest::newRow("a link that leads nowhere is asked about too") << Answer::No << true;
     }
     void overwriteQuestion()
     {
         QFETCH(Answer, answer);
+        QFETCH(bool, dangling);
         Groups g;
         const QString path = folder().filePath("modes.bin");
+        const QString named = folder().filePath("named.bin");
         const QByteArray old("an older backup");
-        WriteFile(path, old);
+        if (dangling)
+            QVERIFY(QFile::link(named, path));
+        else
+            WriteFile(path, old);
         g.prompts_.fileNames = {path};
         g.prompts_.answers = {answer};
         g.ChooseMode(QStringLiteral("模式2"));
@@ -139,7 +168,8 @@ private slots:
         QCOMPARE(asked.icon, MessageIcon::Question);
         QCOMPARE(asked.buttons, ui::Buttons::YesNo);
         if (answer == Answer::No) {
-            QCOMPARE(ReadFile(path), old);
+            QCOMPARE(ReadFile(path), dangling ? QByteArray() : old);
+            QVERIFY(!QFile::exists(named));
             QVERIFY(g.port_.sent().empty());
             QCOMPARE(g.resets, 0);
             QCOMPARE(g.prompts_.asked.size(), std::size_t(1));

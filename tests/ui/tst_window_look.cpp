@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "colour_contrast.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
 #include "ui/blocked_wait.h"
@@ -32,20 +33,9 @@ using namespace starbridge::test;
 
 namespace {
 
-constexpr double LeastContrast = 4.5;
-
-double Luminance(const QColor& colour)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+constexpr double LeastContrast = 4.5;  // for text
+// Disabled text is greyed, as desktops draw it, and still readable.
+constexpr double LeastDisabledContrast = 3.0;
 
 // A dark scheme as a desktop hands it to the application: light text on dark boxes.
 QPalette DarkScheme(QColor window, QColor base, QColor text, QColor button)
@@ -190,19 +180,27 @@ private slots:
     void textStandsOutUnderEveryScheme_data()
     {
         QTest::addColumn<QPalette>("scheme");
-        QTest::newRow("the desktop's default") << QApplication::palette();
-        QTest::newRow("dark GTK theme") << DarkScheme(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236),
-                                                      QColor(60, 60, 60));
+        QTest::addColumn<QString>("styleSheet");
+        const QPalette darkGtk =
+            DarkScheme(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236), QColor(60, 60, 60));
+        QTest::newRow("the desktop's default") << QApplication::palette() << QString();
+        QTest::newRow("dark GTK theme") << darkGtk << QString();
         QTest::newRow("dark qt6ct scheme") << DarkScheme(QColor(66, 66, 66), QColor(30, 30, 30), QColor(255, 255, 255),
-                                                         QColor(48, 48, 48));
+                                                         QColor(48, 48, 48))
+                                           << QString();
         QTest::newRow("white text on white") << DarkScheme(QColor(255, 255, 255), QColor(255, 255, 255),
-                                                           QColor(255, 255, 255), QColor(255, 255, 255));
+                                                           QColor(255, 255, 255), QColor(255, 255, 255))
+                                             << QString();
+        QTest::newRow("dark GTK theme and an application style sheet")
+            << darkGtk << QStringLiteral("QWidget { font-size: 12pt; }");
     }
     // The colours each control is given, enabled and disabled, read against what is beneath them.
     void textStandsOutUnderEveryScheme()
     {
         QFETCH(QPalette, scheme);
+        QFETCH(QString, styleSheet);
         QApplication::setPalette(scheme);
+        qApp->setStyleSheet(styleSheet);
         AllWindows windows;
         const std::vector<QWidget*> controls = windows.controls();
         QVERIFY(controls.size() > 100);
@@ -214,11 +212,31 @@ private slots:
                                              ? PaintedBackground(*control, group)
                                              : control->palette().color(group, pair.background);
                     const double ratio = Contrast(text, under);
-                    QVERIFY2(ratio >= LeastContrast,
-                             qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                            .arg(NameOf(*control), text.name(), under.name())
-                                            .arg(ratio, 0, 'f', 2)));
+                    const double least = group == QPalette::Disabled ? LeastDisabledContrast : LeastContrast;
+                    QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                            .arg(NameOf(*control), text.name(), under.name())
+                                                            .arg(ratio, 0, 'f', 2)));
                 }
+    }
+
+    // A disabled label (all of them while a dialog holds the main window) is drawn in grey, not
+    // in the black of an enabled one.
+    void disabledLabelsLookGreyed()
+    {
+        AllWindows windows;
+        windows.main.setEnabled(false);
+        windows.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.main));
+        for (const char* name : {"Label10", "Label15"}) {
+            auto* label = windows.main.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            const QColor enabled = label->palette().color(QPalette::Active, QPalette::WindowText);
+            const QColor disabled = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+            QVERIFY2(Contrast(disabled, enabled) >= 2, name);
+            const double drawn = RenderedContrast(*label);
+            QVERIFY2(drawn >= LeastDisabledContrast && drawn < LeastContrast,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(QString::fromLatin1(name)).arg(drawn)));
+        }
     }
 
     void textIsDrawnReadably_data() { textStandsOutUnderEveryScheme_data(); }
@@ -226,7 +244,9 @@ private slots:
     void textIsDrawnReadably()
     {
         QFETCH(QPalette, scheme);
+        QFETCH(QString, styleSheet);
         QApplication::setPalette(scheme);
+        qApp->setStyleSheet(styleSheet);
         AllWindows windows;
         windows.main.ShowRemoteModel(ui::CustomRemote);  // the key grid with its status lines
         for (QWidget* window : windows.windows()) {

@@ -1,5 +1,5 @@
-// What reaches the window while it waits for the receiver: closing it ends a learning wait and is
-// refused during a transfer, nothing starts a second operation on the command buffer meanwhile,
+// What reaches the window while it waits for the receiver: closing it ends learning at any moment
+// and is refused during a transfer, nothing starts a second operation on the command buffer meanwhile,
 // and a receiver that falls silent ends the program at the edge of the operation.
 #include <QtTest>
 
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "messages/exit_status.h"
 #include "window_fixture.h"
 
 using namespace starbridge;
@@ -14,15 +15,19 @@ using namespace starbridge::test;
 
 namespace {
 
-// The emulated receiver, with a hook that runs while a learn command waits for its key.
+// The emulated receiver, with hooks that run while a learn command waits for its key and once
+// the key has come.
 class WaitingPort : public EmulatedPort {
 public:
     std::function<void()> duringWait;
+    std::function<void()> afterKey;
     void ExchangeAwaitingKey() override
     {
         if (duringWait)
             duringWait();
         EmulatedPort::ExchangeAwaitingKey();
+        if (afterKey)
+            afterKey();
     }
 };
 
@@ -37,38 +42,77 @@ struct WaitingWindow {
 // As the window system asks: through the native window.
 void AskToClose(QWidget& window) { QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent); }
 
+enum class Moment { WhilePromptIsPainted, DuringTheWait, AfterTheKeyCame };
+
 }  // namespace
 
 class WindowWaitsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void closingTheWindowEndsALearningWait()
+    // Whenever the close arrives during learning, the program ends at the next painted slice:
+    // no second close is needed, and nothing of the code is written.
+    void closingTheWindowEndsLearning_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::newRow("while the prompt is painted") << int(Moment::WhilePromptIsPainted);
+        QTest::newRow("during the wait") << int(Moment::DuringTheWait);
+        QTest::newRow("after the key came") << int(Moment::AfterTheKeyCame);
+    }
+    void closingTheWindowEndsLearning()
+    {
+        QFETCH(int, row);
+        const auto moment = Moment(row);
         WaitingWindow w;
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         w.window.findChild<QAbstractButton*>("Command1(5)")->click();
         w.port.clearSent();
         int slices = 0;
-        w.port.duringWait = [&] {
-            // A close sent to a child is no request to end the program: the wait goes on.
-            w.window.findChild<QLabel*>("Label16")->close();
-            w.wait.PumpAwaitingKey();
-            QVERIFY(w.window.isVisible());
+        if (moment == Moment::WhilePromptIsPainted)
             AskToClose(w.window);
-            for (; slices < 100; ++slices)
-                w.wait.PumpAwaitingKey();
-        };
+        if (moment == Moment::DuringTheWait) {
+            w.port.duringWait = [&] {
+                // A close sent to a child is no request to end the program: the wait goes on.
+                w.window.findChild<QLabel*>("Label16")->close();
+                w.wait.Pump();
+                QVERIFY(w.window.isVisible());
+                AskToClose(w.window);
+                for (; slices < 100; ++slices)
+                    w.wait.Pump();
+            };
+        }
+        if (moment == Moment::AfterTheKeyCame)
+            w.port.afterKey = [&] { AskToClose(w.window); };
         w.window.findChild<QAbstractButton*>("Command8")->click();  // learn key 5
-        QCOMPARE(slices, 0);                                          // the first slice ended the wait
+        QCOMPARE(slices, 0);                                          // the first slice ended it
         QVERIFY(!w.window.isVisible());
         const auto& sent = w.port.sent();
+        const auto learnCommands = std::count_if(sent.begin(), sent.end(), [](const SentCommand& c) { return c.bytes[1] == 0xFC; });
+        // The hook of the wait runs before the emulator records the learn command.
+        QCOMPARE(learnCommands, moment == Moment::AfterTheKeyCame ? 1 : 0);
         QVERIFY(std::none_of(sent.begin(), sent.end(), [](const SentCommand& c) { return c.bytes[1] == 0xFF; }));
         QVERIFY(!w.window.guard().busy());
         QVERIFY(w.ending.ended());
         QCOMPARE(w.ending.exitStatus(), 0);
         QVERIFY(w.prompts.asked.empty());
+    }
+
+    void closingTheWindowEndsThePowerKeyWait()
+    {
+        WaitingWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.port.duringWait = [&] {
+            AskToClose(w.window);
+            w.wait.Pump();
+            QFAIL("the wait went on");
+        };
+        w.window.findChild<QAbstractButton*>("Command3")->click();
+        QVERIFY(!w.window.isVisible());
+        QCOMPARE(w.port.sent().size(), std::size_t(0));
+        QVERIFY(w.ending.ended());
+        QCOMPARE(w.ending.exitStatus(), 0);
     }
 
     void closingIsRefusedDuringATransfer()
@@ -98,7 +142,7 @@ private slots:
         QCOMPARE(w.port.sent().size(), std::size_t(3));
         QCOMPARE(w.prompts.texts(), QStringList{QStringLiteral("控制器未连接！")});
         QVERIFY(w.ending.ended());
-        QCOMPARE(w.ending.exitStatus(), ui::ReceiverFailureExit);
+        QCOMPARE(w.ending.exitStatus(), ExitReceiverFailed);
         QVERIFY(!w.window.guard().busy());
 
         w.window.findChild<QAbstractButton*>("Command1(6)")->click();

@@ -10,6 +10,13 @@
 //
 //   xvfb-run -a -s "-screen 0 1366x768x24" sh -c 'openbox & sleep 1;
 //       QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.25 window_screenshots docs/window small-screen'
+//
+// Without the window manager the picture shows where the window stands on a bare X server. On
+// Wayland no program may read the screen; docs/window/weston-at-125.png is the program itself
+// (with starbridge-sim) under a headless weston, taken with weston-screenshooter:
+//
+//   weston --backend=headless-backend.so --width=1366 --height=768 --use-pixman --debug &
+//   QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.25 starbridge & weston-screenshooter
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -105,5 +112,15 @@ int main(int argc, char** argv)
                               Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
         QTest::keyClick(window.focusWidget(), key);
     saved = Save(window, folder, QStringLiteral("remote1-keyboard-focus")) && saved;
+
+    // The custom remote's grid from the keyboard: Tab into it, two rows down from the key the ring
+    // was left on, Space selects that key;
+    // the ring stays on its disabled button.
+    models->setCurrentIndex(ui::CustomRemote);
+    emit models->activated(ui::CustomRemote);
+    models->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(window.focusWidget(), key);
+    saved = Save(window, folder, QStringLiteral("custom-keyboard-focus")) && saved;
     return saved ? 0 : 1;
 }

@@ -107,8 +107,9 @@ void UhidDevice::Destroy()
         return;
     uhid_event event{};
     event.type = UHID_DESTROY;
-    // Closing the file destroys the device too; the explicit event makes the moment certain.
-    (void)write(fd_, &event, sizeof event);
+    // Closing the file destroys the device too; the explicit event makes the moment certain, and
+    // when it cannot be written the close still does the job.
+    [[maybe_unused]] const ssize_t sent = write(fd_, &event, sizeof event);
     close(fd_);
     fd_ = -1;
 }
