@@ -136,14 +136,15 @@ private slots:
         QCOMPARE(rig_->simLogLength(), commands);
     }
 
-    // However an export is stopped, nothing is left beside its target: Ctrl-C stops it where it
-    // safely can, and a signal that ends the program removes the temporary file on its way out.
+    // However an export is stopped, nothing is left beside its target: Ctrl-C, SIGTERM and SIGHUP
+    // stop it where it safely can, and a signal that ends the program removes the temporary file
+    // on its way out.
     void stoppedExportsLeaveNoTemporaryFile_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<bool>("clean");  // ends by itself with 130; otherwise ended by the signal
-        QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+        QTest::addColumn<bool>("clean");  // ends by itself with 128 + the signal; otherwise ended by it
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
         QTest::newRow("SIGQUIT") << int(SIGQUIT) << false;
         QTest::newRow("Ctrl-C") << int(SIGINT) << true;
     }
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(exporting->waitForFinished(PatienceMs));
         if (clean) {
             QCOMPARE(exporting->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(exporting->exitCode(), Interrupted);
+            QCOMPARE(exporting->exitCode(), 128 + signal);
         } else {
             QCOMPARE(exporting->exitStatus(), QProcess::CrashExit);
             QCOMPARE(exporting->exitCode(), signal);
