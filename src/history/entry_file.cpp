@@ -69,7 +69,8 @@ std::optional<Entry> EntryFromJson(const QByteArray& json)
     entry.receiverPath = object["receiver"]["path"].toString().toStdString();
     entry.receiverSerial = object["receiver"]["serial"].toString().toStdString();
     entry.finished = object["finished"].toBool();
-    for (const QJsonValue& item : object["bytes"].toArray()) {
+    const QJsonArray items = object["bytes"].toArray();
+    for (const QJsonValue& item : items) {
         const std::optional<QByteArray> before = HexBytes(item["before"]);
         const std::optional<QByteArray> after = HexBytes(item["after"]);
         const int address = item["address"].toInt(-1);
