@@ -33,10 +33,14 @@ using Task = WriteEnding::Task;
 
 // Runs one transfer with a progress bar; Ctrl-C stops it after the command under way, and what
 // it left is said where the command ends. `planned` counts its writes (0 when it writes none).
+// `change`, the transfer's writes as a plan, is recorded in the history first.
 TransferResult Run(Tools& tools, const std::string& label, Task task, int planned,
-                   const std::function<TransferResult(const TransferObserver&)>& transfer)
+                   const std::function<TransferResult(const TransferObserver&)>& transfer,
+                   const std::optional<transfer::Plan>& change = std::nullopt)
 {
     tools.ending.Begin(task);
+    if (change)
+        tools.history.Record(tools, *change, false);
     Console::ProgressBar bar(tools.console, label);
     TransferObserver observer;
     observer.progress = [&bar](const transfer::ProgressUpdate& update) {
@@ -48,7 +52,15 @@ TransferResult Run(Tools& tools, const std::string& label, Task task, int planne
     observer.ready = [&tools, planned] { tools.ending.Writing(planned); };
     if (task == Task::Clear || task == Task::ClearChanges)
         tools.ending.Writing(planned);
-    return transfer(observer);
+    TransferResult result = transfer(observer);
+    if (result.outcome == transfer::Outcome::Done)
+        tools.history.Finished();
+    return result;
+}
+
+transfer::Plan ClearPlan(transfer::Sending sending, const std::vector<transfer::PlannedWrite>& writes)
+{
+    return transfer::Plan::OfWrites({}, sending, writes);
 }
 
 // The status of a finished transfer, its closing text said where it belongs.
@@ -169,22 +181,22 @@ int Import(const Invocation& invocation, Tools& tools, const std::string& label,
     if (!file)
         return ExitFileFailed;
     const bool settings = kind == transfer::FileKind::Settings;
+    // The writes the window's import sends, for a file it takes.
+    std::optional<transfer::Plan> change;
+    if (transfer::KindOfLength(file->size()) == kind)
+        change = transfer::PlanImport({}, kind, mode.value_or(0), *file);
     transfer::ChangesRun changes;
     TransferResult result;
     if (onlyChanges) {
         result = Run(tools, label, Task::ImportChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                          return settings ? transfer::ImportSettingsChanges(tools.receiver, *file, observer)
                                          : transfer::ImportModeDataChanges(tools.receiver, mode, *file, observer);
-                     }));
+                     }), change);
     } else {
-        // The writes the window's import sends, counted for a file it takes.
-        const int planned = transfer::KindOfLength(file->size()) == kind
-                                ? transfer::PlanImport({}, kind, mode.value_or(0), *file).writes()
-                                : 0;
-        result = Run(tools, label, Task::Import, planned, [&](const TransferObserver& observer) {
+        result = Run(tools, label, Task::Import, change ? change->writes() : 0, [&](const TransferObserver& observer) {
             return settings ? transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer)
                             : transfer::ImportModeDataBytes(tools.receiver, mode, *file, tools.last, observer);
-        });
+        }, change);
     }
     const int status = Finish(tools, result, lengthHint);
     if (onlyChanges)
@@ -213,13 +225,13 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
         const TransferResult result =
             Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearSettingsChanges(tools.receiver, observer);
-                }));
+                }), ClearPlan(transfer::Sending::WithDiscovery, transfer::SettingsClearWrites()));
         return SayCommands(tools, Finish(tools, result), changes);
     }
-    const int planned = static_cast<int>(transfer::SettingsClearWrites().size());
-    return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::Clear, planned, [&](const TransferObserver& observer) {
-                      return transfer::ClearSettings(tools.receiver, observer);
-                  }));
+    const std::vector<transfer::PlannedWrite> writes = transfer::SettingsClearWrites();
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::Clear, static_cast<int>(writes.size()),
+                             [&](const TransferObserver& observer) { return transfer::ClearSettings(tools.receiver, observer); },
+                             ClearPlan(transfer::Sending::WithDiscovery, writes)));
 }
 
 int RunExportData(const Invocation& invocation, Tools& tools)
@@ -257,13 +269,15 @@ int RunClearData(const Invocation& invocation, Tools& tools)
         const TransferResult result =
             Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
-                }));
+                }), ClearPlan(transfer::Sending::Exchange, transfer::ModeDataClearWrites(mode.mode)));
         return SayCommands(tools, Finish(tools, result), changes);
     }
-    const int planned = static_cast<int>(transfer::ModeDataClearWrites(mode.mode).size());
-    return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::Clear, planned, [&](const TransferObserver& observer) {
-                      return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
-                  }));
+    const std::vector<transfer::PlannedWrite> writes = transfer::ModeDataClearWrites(mode.mode);
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::Clear, static_cast<int>(writes.size()),
+                             [&](const TransferObserver& observer) {
+                                 return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
+                             },
+                             ClearPlan(transfer::Sending::Exchange, writes)));
 }
 
 }  // namespace starbridge::cli

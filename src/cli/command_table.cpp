@@ -21,6 +21,8 @@ constexpr auto OptionTable = std::to_array<OptionRow>({
     {"only-changes", 0, "",  "先读出接收器，只发送会改变内容的写入命令；结果与完整的导入或清除相同"},
     {"bytes",   0,   "",     "另外列出每一个不同的地址，包括没有功能读取的字节"},
     {"dry-run", 0,   "",     "只显示要做的改动，不写入任何内容"},
+    {"force",   0,   "",     "接收器此后被改变过也照样撤销"},
+    {"no-history", 0, "",    "不记录这次改动的历史（以后无法用 undo 撤销），只发送窗口发送的命令"},
 });
 
 constexpr auto CommandTable = std::to_array<CommandRow>({
@@ -53,12 +55,12 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "与窗口的“导入设定”相同：FILE 必须正好 128 字节。\n"
      "加 --only-changes 时先读出接收器中的红外码（每次 7 个字节），只写入与文件不同的；\n"
      "接收器最后与完整导入完全相同。再加 --verify 时只读回写入过的部分。",
-     "verify only-changes", 1, 1}, RunImportCodes},
+     "verify only-changes no-history", 1, 1}, RunImportCodes},
     {{"clear-codes", "[--yes] [--only-changes]",
      "清除全部 64 个按键的红外码",
      "与窗口的“清空设定”相同：先询问“是否清除所有按键设定？”，加 --yes 则不询问。\n"
      "加 --only-changes 时先读出接收器，只写入还没有清除的按键。",
-     "yes only-changes", 0, 0}, RunClearCodes},
+     "yes only-changes no-history", 0, 0}, RunClearCodes},
     {{"export-data", "[--mode N] FILE [--yes]",
      "导出一个模式（960 字节）或所有模式（7938 字节）的功能数据",
      "与窗口的“从控制器导出”相同。不加 --mode 时导出所有模式。\n"
@@ -70,13 +72,13 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "不加时 FILE 必须为 7930 至 7940 字节，写入所有模式。\n"
      "加 --only-changes 时先读出要写入的范围（每次 7 个字节），只写入与文件不同的字节对，\n"
      "按地址顺序；接收器最后与完整导入完全相同。再加 --verify 时只读回写入过的部分。",
-     "mode verify only-changes", 1, 1}, RunImportData},
+     "mode verify only-changes no-history", 1, 1}, RunImportData},
     {{"clear-data", "[--mode N] [--yes] [--only-changes]",
      "清除一个模式或所有模式的功能数据",
      "与窗口的“清空控制器”相同：先询问“是否清除所选功能设定？”，加 --yes 则不询问。\n"
      "一个模式清为 0x00，所有模式清为 0xFF。\n"
      "加 --only-changes 时先读出接收器，只写入还不是清除后的值的字节对。",
-     "mode yes only-changes", 0, 0}, RunClearData},
+     "mode yes only-changes no-history", 0, 0}, RunClearData},
     {{"diff", "A [B] [--mode N] [--bytes] [--json]",
      "比较两份配置，用 show 的文字列出不同之处",
      "A 和 B 是同一种备份文件（按长度区分，与 show FILE 相同），或者写 - 表示接收器；\n"
@@ -102,20 +104,43 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "\n"
      "退出状态：成功（包括没有要改变的）为 0；接收器没有回答为 1；功能文字、按键或模式写错，\n"
      "或与接收器冲突为 2；文件无法读取或不是这种 JSON 为 3；接收器正被使用为 4；被中断为 130。",
-     "dry-run", 1, 1}, RunApply},
+     "dry-run no-history", 1, 1}, RunApply},
+    {{"history", "[--json]",
+     "列出 starbridge-cli 对接收器所做的改动，最新的在前",
+     "每条记录有编号（1 是最新的）、时间、命令，以及用 show 的文字写出的改动（改动之前 → 之后）。\n"
+     "没有完成的改动（被 Ctrl-C、信号或 kill -9 中断，或接收器不再回答）标为“没有完成”。\n"
+     "只记录 starbridge-cli 的改动：星桥助手窗口所做的改动不记录。保留最新的 100 条，\n"
+     "总共不超过 10 MB。记录放在 $XDG_STATE_HOME/starbridge/history/（默认为\n"
+     "~/.local/state/starbridge/history/），只有你自己能读。\n"
+     "\n"
+     "每个写入接收器的命令在发送第一个写入命令之前先记录：要写入的每个地址原来的和写入的字节。\n"
+     "不知道原来的字节时（完整导入、清除、assign、mode-switch、学习），先读出这些地址；\n"
+     "这些读取是窗口不发送的。加 --no-history，或设置环境变量 STARBRIDGE_NO_HISTORY=1，\n"
+     "则不记录，只发送窗口发送的命令。无法记录（例如磁盘已满）时不写入接收器，退出状态为 3。",
+     "json", 0, 0}, RunHistory},
+    {{"undo", "[N] [--dry-run] [--verify] [--force]",
+     "撤销第 N 条历史记录的改动（默认为最新的一条）",
+     "读出记录中的地址，像 apply 一样只写回与记录之前不同的字节，并用 show 的文字列出（现在 → 撤销之后）。\n"
+     "接收器中已不是记录写入的内容时（此后被窗口或其他命令改变），列出这些地方，不写入，\n"
+     "退出状态为 5；加 --force 仍然写回。没有完成的记录写回它可能写入的全部地址。\n"
+     "撤销本身也是一条记录，可以再撤销。--dry-run 只列出，--verify 写入后读回比较。\n"
+     "\n"
+     "退出状态：成功为 0；接收器没有回答或校验失败为 1；N 写错为 2；无法记录历史为 3；\n"
+     "没有这条记录或接收器已被改变为 5；被中断为 130。",
+     "dry-run verify force no-history", 0, 1}, RunUndo},
     {{"learn", "KEY [--timeout SECONDS]",
      "学习按键 KEY 的红外码：等待按下遥控器按键",
      "与窗口的“设定此按键”相同：发出学习命令后等待按下遥控器按键，然后检查 64 个按键中\n"
      "是否已有这个码（包括 KEY 自己）；已有时显示“此按键码已被使用！”，不写入任何内容。\n"
      "接收器回答客户码255、数据码255（没有收到码）时也不写入任何内容。\n"
      "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
-     "timeout", 1, 1}, RunLearn},
+     "timeout no-history", 1, 1}, RunLearn},
     {{"learn-power", "[--timeout SECONDS]",
      "学习开机键的红外码",
      "与窗口的“设定开机键”相同：等待按下遥控器按键，把它的码设为开机键。\n"
      "接收器回答客户码255、数据码255（没有收到码）时不写入任何内容，原来的开机键不变。\n"
      "按 Ctrl-C 或超过 --timeout 时取消，此时接收器中没有写入任何内容。",
-     "timeout", 0, 0}, RunLearnPower},
+     "timeout no-history", 0, 0}, RunLearnPower},
     {{"assign", "KEY --modes LIST FUNCTION",
      "在 LIST 中的每个模式里为按键 KEY 设定功能 FUNCTION",
      "FUNCTION 按 show 显示的样子书写，所以 show 显示的文字可以原样用在这里，例如：\n"
@@ -128,12 +153,12 @@ constexpr auto CommandTable = std::to_array<CommandRow>({
      "设定后按 show 将显示的样子说出设定的功能（\"键盘:Ctl+A\" 显示为 \"键盘:Ctl+a\"）。\n"
      "KEY 是模式切换键时另有提示：模式1中的切换标记让新功能在各模式中都不显示、不起作用，\n"
      "设定模式1则会取代这个标记。",
-     "modes", 2, 2}, RunAssign},
+     "modes no-history", 2, 2}, RunAssign},
     {{"mode-switch", "KEY T1 T2 T3 T4 T5 T6 T7 T8",
      "把按键 KEY 设为模式切换键",
      "与窗口的“模式切换”相同：Tn 是在模式 n 中按下 KEY 时切换到的模式（1 至 8）。\n"
      "例如 starbridge-cli mode-switch 3 2 3 4 5 6 7 8 1 让每个模式切换到下一个模式。",
-     "", 9, 9}, RunModeSwitch},
+     "no-history", 9, 9}, RunModeSwitch},
     {{"functions", "[TEXT]",
      "列出 assign 接受的全部功能文字",
      "每行一个；写 TEXT 时只列出包含它的文字。运行命令写作 \"命令:\" 加命令本身，不在列表中。\n"
@@ -150,7 +175,8 @@ constexpr std::string_view ProgramIntro =
     "用法：starbridge-cli 命令 [参数…] [选项]\n"
     "\n"
     "在终端里查看和设置 USB 红外接收器（1241:e000），不需要图形界面，可以通过 SSH 使用。\n"
-    "发给接收器的命令与星桥助手窗口完全相同，两者读写的文件也完全相同。\n"
+    "发给接收器的写入命令与星桥助手窗口完全相同，两者读写的文件也完全相同；为了能够撤销，\n"
+    "写入之前先读出要写入的地址记入历史（见 history），加 --no-history 时发送的命令与窗口完全相同。\n"
     "\n"
     "命令：\n";
 
@@ -168,9 +194,10 @@ constexpr std::string_view ProgramOutro =
     "       diff：两份配置不同\n"
     "  2    用法错误：命令、选项、KEY、模式或 FUNCTION 写错；apply：文件中有错，或与接收器冲突\n"
     "  3    文件错误：无法读取或写入，或文件长度不对，或不是 apply 的 JSON；标准输出或标准错误\n"
-    "       无法写入\n"
+    "       无法写入；无法记录历史（加 --no-history 可以继续）\n"
     "  4    另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器\n"
-    "  5    没有完成：学到的码已被使用、接收器没有收到码、等待按键超时，或没有确认\n"
+    "  5    没有完成：学到的码已被使用、接收器没有收到码、等待按键超时，或没有确认；\n"
+    "       undo：没有这条记录，或接收器此后已被改变\n"
     "  130  被 Ctrl-C 中断（SIGTERM 为 143，SIGHUP 为 129），中断时说明接收器写入了多少\n";
 
 // The grammar's view of the table: each row is a command of the grammar.

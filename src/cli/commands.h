@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "change_history.h"
 #include "command_line.h"
 #include "console.h"
 #include "receiver.h"
@@ -17,6 +18,8 @@ struct Tools {
     transfer::LastPercentage& last;  // kept for the whole run, as the window keeps it
     // What a writing command has done so far, said however it ends early.
     WriteEnding& ending;
+    // The entry of the change under way, recorded before its first write.
+    ChangeHistory& history;
 };
 
 int RunList(const Invocation& invocation, Tools& tools);
@@ -34,6 +37,8 @@ int RunModeSwitch(const Invocation& invocation, Tools& tools);
 int RunFunctions(const Invocation& invocation, Tools& tools);
 int RunDiff(const Invocation& invocation, Tools& tools);
 int RunApply(const Invocation& invocation, Tools& tools);
+int RunHistory(const Invocation& invocation, Tools& tools);
+int RunUndo(const Invocation& invocation, Tools& tools);
 
 // Says what is wrong with the command line and where its help is; the bad-usage status.
 int BadUsage(Console& console, const std::string& command, const std::string& problem);

@@ -95,7 +95,7 @@ void PrintChanges(Console& console, const std::vector<Change>& changes)
         console.Print(ChangeLine(change));
 }
 
-void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJsonObject header)
+QJsonArray ChangesJson(const std::vector<Change>& changes)
 {
     QJsonArray list;
     for (const Change& change : changes) {
@@ -118,8 +118,13 @@ void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJso
         }
         list.append(row);
     }
+    return list;
+}
+
+void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJsonObject header)
+{
     header.insert("same", changes.empty());
-    header.insert("changes", list);
+    header.insert("changes", ChangesJson(changes));
     console.Print(QJsonDocument(header).toJson(QJsonDocument::Indented).trimmed().toStdString());
 }
 

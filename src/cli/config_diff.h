@@ -2,6 +2,7 @@
 // or as JSON.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after,
 // "键5 模式2：键盘:a → 多媒体：静音", and so on.
 std::string ChangeLine(const Change& change);
 void PrintChanges(Console& console, const std::vector<Change>& changes);
+// The changes as JSON objects: {"what": "function", "key": 5, "mode": 2, "old": …, "new": …}.
+QJsonArray ChangesJson(const std::vector<Change>& changes);
 // {"changes": […]} and whatever `header` holds.
 void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJsonObject header);
 

@@ -14,7 +14,8 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
     transfer::LastPercentage last;
     WriteEnding ending;
     WatchedReceiver watched(receiver, ending);
-    Tools tools{console, watched, last, ending};
+    ChangeHistory history(invocation, history::DefaultFolder());
+    Tools tools{console, watched, last, ending, history};
     try {
         return FindCommand(invocation.command)->run(invocation, tools);
     } catch (const link::ProgramEnded& ended) {
@@ -25,6 +26,10 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
         if (const std::string left = ending.Left(); !left.empty() && receiver.reached())
             console.Tell(left);
         return ExitStatusOf(ended.ending);
+    } catch (const HistoryRefused& refused) {
+        console.Tell("无法记录历史，没有向接收器写入任何内容。" + refused.reason + "。");
+        console.Tell("加 --no-history 可以不记录历史而继续（这次改动以后无法撤销）。");
+        return ExitFileFailed;
     } catch (const link::Cancelled&) {
         const std::string left = ending.Left();
         console.Tell(left.empty() ? "已中断。" : "已中断：" + left);

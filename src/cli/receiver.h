@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "protocol/command_port.h"
 
@@ -15,6 +16,8 @@ public:
     virtual bool reached() const = 0;
     // Runs between the slices of a wait without limit (learning); it ends the wait by throwing.
     virtual void setWaitCheck(std::function<void()> check) = 0;
+    // Where the receiver was found, for the history; empty when it cannot be told.
+    virtual std::string path() const { return {}; }
 };
 
 }  // namespace starbridge::cli

@@ -25,6 +25,7 @@ public:
 
     bool reached() const override { return session_ != nullptr; }
     void setWaitCheck(std::function<void()> check) override { waitCheck_ = std::move(check); }
+    std::string path() const override { return session_ ? session_->receiverPath() : std::string(); }
 
 private:
     link::ReportExchange& Open();

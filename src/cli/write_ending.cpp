@@ -21,6 +21,10 @@ std::string HowToFinish(WriteEnding::Task task)
     case WriteEnding::Task::ClearChanges: return "再次运行同一条命令即可清除其余的。";
     case WriteEnding::Task::ImportChanges:
     case WriteEnding::Task::Apply: return "再次运行同一条命令即可只写入其余的不同之处。";
+    // The stopped undo is now the newest entry: the same command would take back the undo.
+    case WriteEnding::Task::Undo:
+        return "这次撤销已记为最新的一条历史记录，原来的记录编号加了 1：用 starbridge-cli history 查看它的编号，"
+               "加 --force 再撤销它即可写完（中断的撤销已改变了其中一部分）。";
     case WriteEnding::Task::Store:
     case WriteEnding::Task::Export:
     case WriteEnding::Task::None: break;

@@ -20,6 +20,7 @@ public:
         Clear,         // a whole area
         ClearChanges,  // an area's differences (--only-changes)
         Apply,         // a configuration's differences
+        Undo,          // a history entry's before bytes written back (differences only)
         Store,         // assign, mode-switch, learning's store
     };
 
@@ -56,6 +57,7 @@ public:
     void ExchangeAwaitingKey() override { receiver_.ExchangeAwaitingKey(); }
     bool reached() const override { return receiver_.reached(); }
     void setWaitCheck(std::function<void()> check) override { receiver_.setWaitCheck(std::move(check)); }
+    std::string path() const override { return receiver_.path(); }
 
 private:
     Receiver& receiver_;

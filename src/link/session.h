@@ -24,6 +24,8 @@ public:
     void StartUp();
 
     ReportExchange& exchange() { return exchange_; }
+    // The path the receiver was found at.
+    const std::string& receiverPath() const { return link_.path(); }
     const ReportExchange& exchange() const { return exchange_; }
 
 private:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "link/runtime_folder.h"
+#include "link/state_folder.h"
 #include "messages/control_escapes.h"
 #include "sim_command_line.h"
 #include "sim_error.h"
@@ -53,7 +54,7 @@ int Serve(ServeCommand serve)
 {
     const UniqueFd stop = StopSignals();
     if (serve.settings.memoryFile.empty()) {
-        const std::string state = UserStateFolder();
+        const std::string state = link::UserStateFolder();
         PrepareStateFolder(state);
         serve.settings.memoryFile = DefaultMemoryFile(state, serve.settings.id);
     }

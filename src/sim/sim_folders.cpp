@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
 
+#include "link/state_folder.h"
 #include "sim_error.h"
 
 namespace starbridge::sim {
@@ -36,18 +36,6 @@ SimPlaces PlacesFor(const std::string& runtimeFolder, const link::VirtualSocketI
     return {link::VirtualReceiverFolder(runtimeFolder) + "/" + socketName, SimFolder(runtimeFolder) + "/" + stem + ".control"};
 }
 
-std::string UserStateFolder()
-{
-    // Relative paths in these variables are invalid and are ignored.
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && state[0] == '/')
-        return state;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.local/state";
-    return {};
-}
-
 std::string DefaultMemoryFile(const std::string& stateFolder, const link::VirtualSocketId& id)
 {
     const std::string socketName = link::VirtualSocketFileName(id);
@@ -59,13 +47,10 @@ void PrepareStateFolder(const std::string& stateFolder)
     if (stateFolder.empty())
         throw SimError("没有放存储文件的状态目录：请设置 XDG_STATE_HOME 或 HOME，或用 --memory 指定文件");
     // Each missing folder on the way, ~/.local and ~/.local/state included, as the desktop makes them.
-    const std::string target = stateFolder + "/starbridge";
-    for (std::size_t slash = target.find('/', 1);; slash = target.find('/', slash + 1)) {
-        const std::string folder = target.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            throw SimError(SystemErrorText("无法创建目录“" + folder + "”", errno));
-        if (slash == std::string::npos)
-            return;
+    if (const auto problem = link::MakeFoldersTo(stateFolder + "/starbridge")) {
+        if (problem->result.step == link::PrivateFolderResult::Step::SettingMode)
+            throw SimError(SystemErrorText("无法设置“" + problem->folder + "”的权限", problem->result.error));
+        throw SimError(SystemErrorText("无法创建目录“" + problem->folder + "”", problem->result.error ? problem->result.error : EEXIST));
     }
 }
 

@@ -22,9 +22,6 @@ struct SimPlaces {
 
 SimPlaces PlacesFor(const std::string& runtimeFolder, const link::VirtualSocketId& id);
 
-// $XDG_STATE_HOME when it is an absolute path, otherwise ~/.local/state; empty when neither
-// can be told.
-std::string UserStateFolder();
 // <state>/starbridge/hid-VVVV-PPPP-NAME.memory.
 std::string DefaultMemoryFile(const std::string& stateFolder, const link::VirtualSocketId& id);
 // Creates <state>/starbridge, and the state folder itself, with mode 0700 where missing.
