@@ -34,11 +34,16 @@ std::string ShellWord(const std::string& word)
 
 std::string CommandLineOf(const Invocation& invocation)
 {
-    std::string line = "starbridge-cli " + invocation.command;
+    // Appended piece by piece: GCC 12's optimiser warns falsely of "literal + temporary".
+    std::string line = "starbridge-cli ";
+    line += invocation.command;
     for (const std::string& operand : invocation.operands)
-        line += " " + ShellWord(operand);
-    for (const auto& [name, value] : invocation.options)
-        line += " --" + name + (value.empty() ? "" : " " + ShellWord(value));
+        line.append(" ").append(ShellWord(operand));
+    for (const auto& [name, value] : invocation.options) {
+        line.append(" --").append(name);
+        if (!value.empty())
+            line.append(" ").append(ShellWord(value));
+    }
     return line;
 }
 

@@ -153,9 +153,9 @@ public:
     {
         const std::size_t width = wanted_.size() + 1;
         valid_ = std::min(valid_, shared);
-        if (outAfter_ && *outAfter_ <= valid_)
+        if (outAfter_ <= valid_)
             return std::nullopt;
-        outAfter_.reset();
+        outAfter_ = kNoRow;
         // A length difference past the bound needs more edits than that.
         const std::size_t apart = text.size() > wanted_.size() ? text.size() - wanted_.size() : wanted_.size() - text.size();
         if (apart > bound_)
@@ -187,7 +187,10 @@ private:
     std::size_t bound_;
     std::vector<std::size_t> rows_;    // row i at i * (wanted's length + 1)
     std::size_t valid_ = 0;            // rows 0..valid_ hold the current text's start
-    std::optional<std::size_t> outAfter_;  // the first row of that start past the bound
+    // The first row of that start past the bound; kNoRow while none is. A plain number rather
+    // than an optional: GCC's release build warns of the optional as maybe unset.
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    std::size_t outAfter_ = kNoRow;
 };
 
 // Which texts, by place in search order, hold all of `wanted` (two characters or more). Only the
