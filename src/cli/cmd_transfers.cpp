@@ -100,7 +100,7 @@ bool MayWrite(const Invocation& invocation, Tools& tools, const std::string& pat
 {
     if (invocation.has("yes") || !Named(path).exists())
         return true;
-    if (tools.console.Confirm("“" + path + "”" + Utf8(transfer::text::OverwriteQuestion)))
+    if (tools.console.Confirm("“" + path + "”" + Utf8(transfer::text::OverwriteQuestion())))
         return true;
     tools.console.Tell("没有覆盖“" + path + "”，什么也没有做（加 --yes 不再询问）。");
     return false;
@@ -164,7 +164,7 @@ int RunExportCodes(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    return Finish(tools, Run(tools, Utf8(transfer::text::ExportSettingsCaption), Task::Export, 0, [&](const TransferObserver& observer) {
+    return Finish(tools, Run(tools, Utf8(transfer::text::ExportSettingsCaption()), Task::Export, 0, [&](const TransferObserver& observer) {
                       return transfer::ExportSettings(tools.receiver, Named(path), observer);
                   }));
 }
@@ -212,24 +212,24 @@ int Import(const Invocation& invocation, Tools& tools, const std::string& label,
 int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
-    return Import(invocation, tools, Utf8(transfer::text::ImportSettingsCaption), transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
+    return Import(invocation, tools, Utf8(transfer::text::ImportSettingsCaption()), transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
                   "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。");
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)
 {
-    if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion))
+    if (!MayClear(invocation, tools, transfer::text::ClearSettingsQuestion()))
         return ExitNotDone;
     if (invocation.has("only-changes")) {
         transfer::ChangesRun changes;
         const TransferResult result =
-            Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+            Run(tools, Utf8(transfer::text::ClearSettingsCaption()), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearSettingsChanges(tools.receiver, observer);
                 }), ClearPlan(transfer::Sending::WithDiscovery, transfer::SettingsClearWrites()));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::SettingsClearWrites();
-    return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption), Task::Clear, static_cast<int>(writes.size()),
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearSettingsCaption()), Task::Clear, static_cast<int>(writes.size()),
                              [&](const TransferObserver& observer) { return transfer::ClearSettings(tools.receiver, observer); },
                              ClearPlan(transfer::Sending::WithDiscovery, writes)));
 }
@@ -242,7 +242,7 @@ int RunExportData(const Invocation& invocation, Tools& tools)
     const std::string& path = invocation.operands.front();
     if (!MayWrite(invocation, tools, path))
         return ExitNotDone;
-    return Finish(tools, Run(tools, Utf8(transfer::text::ExportModeDataCaption), Task::Export, 0, [&](const TransferObserver& observer) {
+    return Finish(tools, Run(tools, Utf8(transfer::text::ExportModeDataCaption()), Task::Export, 0, [&](const TransferObserver& observer) {
                       return transfer::ExportModeData(tools.receiver, mode.mode, Named(path), tools.last, observer);
                   }));
 }
@@ -253,7 +253,7 @@ int RunImportData(const Invocation& invocation, Tools& tools)
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
     const transfer::FileKind kind = mode.mode ? transfer::FileKind::OneMode : transfer::FileKind::AllModes;
-    return Import(invocation, tools, Utf8(transfer::text::ImportModeDataCaption), kind, mode.mode, transfer::AllModesLongest + 1,
+    return Import(invocation, tools, Utf8(transfer::text::ImportModeDataCaption()), kind, mode.mode, transfer::AllModesLongest + 1,
                   LengthHint(invocation.operands.front(), mode.mode));
 }
 
@@ -262,18 +262,18 @@ int RunClearData(const Invocation& invocation, Tools& tools)
     const ModeOption mode = ReadModeOption(invocation);
     if (!mode.problem.empty())
         return BadUsage(tools.console, invocation.command, mode.problem);
-    if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion))
+    if (!MayClear(invocation, tools, transfer::text::ClearModeDataQuestion()))
         return ExitNotDone;
     if (invocation.has("only-changes")) {
         transfer::ChangesRun changes;
         const TransferResult result =
-            Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
+            Run(tools, Utf8(transfer::text::ClearModeDataCaption()), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
                 }), ClearPlan(transfer::Sending::Exchange, transfer::ModeDataClearWrites(mode.mode)));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::ModeDataClearWrites(mode.mode);
-    return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption), Task::Clear, static_cast<int>(writes.size()),
+    return Finish(tools, Run(tools, Utf8(transfer::text::ClearModeDataCaption()), Task::Clear, static_cast<int>(writes.size()),
                              [&](const TransferObserver& observer) {
                                  return transfer::ClearModeData(tools.receiver, mode.mode, tools.last, observer);
                              },

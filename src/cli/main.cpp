@@ -8,6 +8,7 @@
 #include "dispatch.h"
 #include "messages/exit_status.h"
 #include "interrupt.h"
+#include "language/language.h"
 #include "receiver_session.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
 {
     // The name the lock file records, so the window can tell who holds the receiver.
     QCoreApplication::setApplicationName(QStringLiteral("starbridge-cli"));
+    language::UseLanguage(language::DesktopLanguage());
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     Console console;
     const int status = Answer(arguments, console);

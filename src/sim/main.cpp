@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "language/language.h"
 #include "link/runtime_folder.h"
 #include "link/state_folder.h"
 #include "messages/control_escapes.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[])
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("starbridge-sim");
+    language::UseLanguage(language::DesktopLanguage());
     const SimCommand command = ParseSimCommandLine(arguments);
 
     if (const auto* bad = std::get_if<BadArguments>(&command)) {

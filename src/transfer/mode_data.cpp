@@ -155,7 +155,7 @@ std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode)
 ImportFile CheckModeDataImport(ModeChoice mode, const QByteArray& bytes)
 {
     if (!FileLengthFits(mode, bytes.size()))
-        return {{}, TransferResult{Outcome::WrongLength, text::ModeDataFileMismatch}};
+        return {{}, TransferResult{Outcome::WrongLength, text::ModeDataFileMismatch()}};
     return {bytes, std::nullopt};
 }
 
@@ -180,7 +180,7 @@ TransferResult ExportModeData(CommandPort& port, ModeChoice mode, const SystemPa
         problem = file.Commit();
     if (problem)
         return {Outcome::FileFailed, *problem};
-    return {Outcome::Done, text::ModeDataExported};
+    return {Outcome::Done, text::ModeDataExported()};
 }
 
 TransferResult ImportModeData(CommandPort& port, ModeChoice mode, const SystemPath& path, LastPercentage& last,
@@ -201,7 +201,7 @@ TransferResult ImportModeDataBytes(CommandPort& port, ModeChoice mode, const QBy
     BulkRun run(port, last, observer);
     run.Start();
     run.Send(ModeDataImportWrites(mode, file.bytes));
-    return {Outcome::Done, text::ModeDataImported};
+    return {Outcome::Done, text::ModeDataImported()};
 }
 
 TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage& last,
@@ -210,7 +210,7 @@ TransferResult ClearModeData(CommandPort& port, ModeChoice mode, LastPercentage&
     BulkRun run(port, last, observer);
     run.Start();
     run.Send(ModeDataClearWrites(mode));
-    return {Outcome::Done, text::ModeDataCleared};
+    return {Outcome::Done, text::ModeDataCleared()};
 }
 
 }  // namespace starbridge::transfer

@@ -204,12 +204,12 @@ ChangesTransfer ImportSettingsChanges(CommandPort& port, const QByteArray& bytes
     if (file.refusal)
         return {*file.refusal, {}};
     return Run(port, Sending::WithDiscovery, Strip::A, SettingsImportWrites(file.bytes), observer,
-               text::SettingsImported);
+               text::SettingsImported());
 }
 
 ChangesTransfer ClearSettingsChanges(CommandPort& port, const TransferObserver& observer)
 {
-    return Run(port, Sending::WithDiscovery, Strip::A, SettingsClearWrites(), observer, text::SettingsCleared);
+    return Run(port, Sending::WithDiscovery, Strip::A, SettingsClearWrites(), observer, text::SettingsCleared());
 }
 
 ChangesTransfer ImportModeDataChanges(CommandPort& port, ModeChoice mode, const QByteArray& bytes,
@@ -219,12 +219,12 @@ ChangesTransfer ImportModeDataChanges(CommandPort& port, ModeChoice mode, const 
     if (file.refusal)
         return {*file.refusal, {}};
     return Run(port, Sending::Exchange, Strip::B, ModeDataImportWrites(mode, file.bytes), observer,
-               text::ModeDataImported);
+               text::ModeDataImported());
 }
 
 ChangesTransfer ClearModeDataChanges(CommandPort& port, ModeChoice mode, const TransferObserver& observer)
 {
-    return Run(port, Sending::Exchange, Strip::B, ModeDataClearWrites(mode), observer, text::ModeDataCleared);
+    return Run(port, Sending::Exchange, Strip::B, ModeDataClearWrites(mode), observer, text::ModeDataCleared());
 }
 
 }  // namespace starbridge::transfer

@@ -53,7 +53,7 @@ std::vector<PlannedWrite> SettingsClearWrites()
 ImportFile CheckSettingsImport(const QByteArray& bytes)
 {
     if (bytes.size() != SettingsFileSize)
-        return {{}, TransferResult{Outcome::WrongLength, text::SettingsFileMismatch}};
+        return {{}, TransferResult{Outcome::WrongLength, text::SettingsFileMismatch()}};
     return {bytes, std::nullopt};
 }
 
@@ -91,7 +91,7 @@ TransferResult ExportSettings(CommandPort& port, const SystemPath& path, const T
     }
     if (FileProblem problem = file.Commit())
         return {Outcome::FileFailed, *problem};
-    return {Outcome::Done, text::SettingsExported};
+    return {Outcome::Done, text::SettingsExported()};
 }
 
 TransferResult ImportSettings(CommandPort& port, const SystemPath& path, LastPercentage& last,
@@ -114,7 +114,7 @@ TransferResult ImportSettingsBytes(CommandPort& port, const QByteArray& bytes, L
     strip.Clear(true);
 
     SendAll(port, Sending::WithDiscovery, SettingsImportWrites(file.bytes), strip, last);
-    return {Outcome::Done, text::SettingsImported};
+    return {Outcome::Done, text::SettingsImported()};
 }
 
 TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer)
@@ -125,7 +125,7 @@ TransferResult ClearSettings(CommandPort& port, const TransferObserver& observer
 
     LastPercentage unused;  // no step of a clear follows the bulk rule
     SendAll(port, Sending::WithDiscovery, SettingsClearWrites(), strip, unused);
-    return {Outcome::Done, text::SettingsCleared};
+    return {Outcome::Done, text::SettingsCleared()};
 }
 
 }  // namespace starbridge::transfer

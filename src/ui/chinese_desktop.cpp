@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "language/language.h"
+
 namespace starbridge::ui {
 
 namespace {
@@ -64,9 +66,12 @@ protected:
 
 }  // namespace
 
-void SpeakChinese(QApplication& app, QTranslator& translator)
+void SpeakDesktopLanguage(QApplication& app, QTranslator& translator)
 {
-    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const text::Language language = language::DesktopLanguage();
+    language::UseLanguage(language);
+    if (language == text::Language::Chinese &&
+        translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
     app.setFont(WindowFont());
 }

@@ -1,5 +1,6 @@
-// What makes every window of the program speak Simplified Chinese: the toolkit's own translation
-// of its standard buttons and dialogs, and the window font with its CJK fallbacks.
+// What makes every window of the program speak the user's language: the program's texts and the
+// toolkit's own standard buttons and dialogs in Chinese or English, and the window font with its
+// CJK fallbacks.
 #pragma once
 
 class QApplication;
@@ -9,8 +10,9 @@ class QWidget;
 
 namespace starbridge::ui {
 
-// `translator` must outlive the application's use of it.
-void SpeakChinese(QApplication& app, QTranslator& translator);
+// English where the desktop's first interface language is English, Chinese otherwise; Qt's own
+// texts are English without a translation. `translator` must outlive the application's use of it.
+void SpeakDesktopLanguage(QApplication& app, QTranslator& translator);
 
 // 宋体 9 pt, the font the window's fixed layout was drawn for; where it is missing, a CJK font of
 // the system.

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     app.setDesktopFileName(QStringLiteral("invalid.starbridge.starbridge"));
     app.setWindowIcon(ui::ApplicationIcon());
     QTranslator translator;
-    ui::SpeakChinese(app, translator);
+    ui::SpeakDesktopLanguage(app, translator);
     ui::ShowKeyboardFocus();
 
     const std::unique_ptr<ui::Prompts> prompts = MakePrompts();

@@ -51,9 +51,9 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
     modes_->setCurrentIndex(AllModesItem);
     modes_->setGeometry(PxRect(ChoiceTwips));
 
-    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command4"), ImportTwips, transfer::text::ImportModeDataCaption);
-    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command2"), ExportTwips, transfer::text::ExportModeDataCaption);
-    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command6"), ClearTwips, transfer::text::ClearModeDataCaption);
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command4"), ImportTwips, transfer::text::ImportModeDataCaption());
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command2"), ExportTwips, transfer::text::ExportModeDataCaption());
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command6"), ClearTwips, transfer::text::ClearModeDataCaption());
     connect(importButton, &QPushButton::clicked, this, [this] { importData(); });
     connect(exportButton, &QPushButton::clicked, this, [this] { exportData(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearData(); });
@@ -107,8 +107,8 @@ void ModeDataGroup::Export()
 void ModeDataGroup::Clear()
 {
     context_.enableAllKeyButtons();
-    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion,
-                                                transfer::text::ClearModeDataTitle, Buttons::YesNo, {}, Answer::No});
+    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearModeDataQuestion(),
+                                                transfer::text::ClearModeDataTitle(), Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     const transfer::TransferResult result =

@@ -32,9 +32,9 @@ SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPer
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 
-    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command12"), ExportTwips, transfer::text::ExportSettingsCaption);
-    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command11"), ImportTwips, transfer::text::ImportSettingsCaption);
-    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command20"), ClearTwips, transfer::text::ClearSettingsCaption);
+    auto* exportButton = PlaceControl<QPushButton>(this, QStringLiteral("Command12"), ExportTwips, transfer::text::ExportSettingsCaption());
+    auto* importButton = PlaceControl<QPushButton>(this, QStringLiteral("Command11"), ImportTwips, transfer::text::ImportSettingsCaption());
+    auto* clearButton = PlaceControl<QPushButton>(this, QStringLiteral("Command20"), ClearTwips, transfer::text::ClearSettingsCaption());
     connect(exportButton, &QPushButton::clicked, this, [this] { exportSettings(); });
     connect(importButton, &QPushButton::clicked, this, [this] { importSettings(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clearSettings(); });
@@ -80,8 +80,8 @@ void SettingsFilesGroup::Import()
 
 void SettingsFilesGroup::Clear()
 {
-    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearSettingsQuestion,
-                                                transfer::text::ClearSettingsTitle, Buttons::YesNo, {}, Answer::No});
+    const Answer answer = context_.prompts().Ask({MessageIcon::Question, transfer::text::ClearSettingsQuestion(),
+                                                transfer::text::ClearSettingsTitle(), Buttons::YesNo, {}, Answer::No});
     if (answer != Answer::Yes)
         return;
     // The key selection stays as it is: no reset of the window here.

@@ -11,15 +11,15 @@ namespace starbridge::ui {
 
 QString AskSaveTarget(Prompts& prompts)
 {
-    const QString chosen = prompts.SaveFileName(transfer::text::SaveDialogTitle);
+    const QString chosen = prompts.SaveFileName(transfer::text::SaveDialogTitle());
     if (chosen.isEmpty())
         return {};
     const QString path = transfer::WithBinExtension(chosen);
     // The dialog itself does not ask: the name may have changed after it. A link that leads
     // nowhere is asked about too: saving would create the file it names.
     if (transfer::SystemPath(path).exists()) {
-        const Answer answer = prompts.Ask({MessageIcon::Question, transfer::text::OverwriteQuestion,
-                                           transfer::text::OverwriteTitle, Buttons::YesNo, {}, {}});
+        const Answer answer = prompts.Ask({MessageIcon::Question, transfer::text::OverwriteQuestion(),
+                                           transfer::text::OverwriteTitle(), Buttons::YesNo, {}, {}});
         if (answer != Answer::Yes)
             return {};
     }
@@ -28,7 +28,7 @@ QString AskSaveTarget(Prompts& prompts)
 
 QString AskOpenSource(Prompts& prompts)
 {
-    const QString chosen = prompts.OpenFileName(transfer::text::OpenDialogTitle);
+    const QString chosen = prompts.OpenFileName(transfer::text::OpenDialogTitle());
     if (chosen.isEmpty())
         return {};
     if (const transfer::FileProblem problem = transfer::RefuseUnlessFile(chosen)) {

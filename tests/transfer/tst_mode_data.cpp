@@ -83,7 +83,7 @@ private slots:
 
         const TransferResult exported = ExportModeData(source, ModeIndex{2}, path, last, progress.observer());
 
-        QCOMPARE(exported.text, text::ModeDataExported);
+        QCOMPARE(exported.text, transfer::text::ModeDataExported());
         QCOMPARE(test::ReadFile(path), Bytes(from, FunctionBlock(2), 128) + Bytes(from, CommandBlock(2), 832));
         QCOMPARE(source.sent().size(), std::size_t(64 + 208));
         QVERIFY(AllViaExchange(source));
@@ -105,7 +105,7 @@ private slots:
 
         const TransferResult imported = ImportModeData(target, ModeIndex{4}, path, last, {});
 
-        QCOMPARE(imported.text, text::ModeDataImported);
+        QCOMPARE(imported.text, transfer::text::ModeDataImported());
         QVERIFY(memory == expected);
         QCOMPARE(target.sent().size(), std::size_t(64 + 416));
         QVERIFY(AllViaExchange(target));
@@ -170,7 +170,7 @@ private slots:
 
         QCOMPARE(result.outcome, fits ? Outcome::Done : Outcome::WrongLength);
         if (!fits) {
-            QCOMPARE(result.text, text::ModeDataFileMismatch);
+            QCOMPARE(result.text, transfer::text::ModeDataFileMismatch());
             QVERIFY(port.sent().empty());
             QCOMPARE(progress.readyAfterCommands, -1);
         }
@@ -265,7 +265,7 @@ private slots:
 
         const TransferResult result = ClearModeData(port, mode, last, progress.observer());
 
-        QCOMPARE(result.text, text::ModeDataCleared);
+        QCOMPARE(result.text, transfer::text::ModeDataCleared());
         QVERIFY(memory == expected);  // learned codes, other modes and 8000 and above untouched
         QCOMPARE(port.sent().size(), std::size_t(mode ? 64 + 416 : 3968));
         QVERIFY(AllViaExchange(port));

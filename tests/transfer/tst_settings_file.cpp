@@ -56,7 +56,7 @@ private slots:
         const TransferResult result = ExportSettings(port, path, progress.observer());
 
         QCOMPARE(result.outcome, Outcome::Done);
-        QCOMPARE(result.text, text::SettingsExported);
+        QCOMPARE(result.text, transfer::text::SettingsExported());
         QByteArray expected = test::Counting(KeyCount) + test::Counting(KeyCount, 100);
         QCOMPARE(test::ReadFile(path), expected);
         QCOMPARE(port.sent().size(), std::size_t(128));
@@ -111,7 +111,7 @@ private slots:
         const TransferResult result = ImportSettings(target, path, last, {});
 
         QCOMPARE(result.outcome, Outcome::Done);
-        QCOMPARE(result.text, text::SettingsImported);
+        QCOMPARE(result.text, transfer::text::SettingsImported());
         QVERIFY(memory == expected);  // 8065 and above, and every function, as they were
         QCOMPARE(target.sent().size(), std::size_t(128));
         QVERIFY(AllVia(target, Via::SendCommand));
@@ -144,7 +144,7 @@ private slots:
 
         QCOMPARE(result.outcome, taken ? Outcome::Done : Outcome::WrongLength);
         if (!taken) {
-            QCOMPARE(result.text, text::SettingsFileMismatch);
+            QCOMPARE(result.text, transfer::text::SettingsFileMismatch());
             QVERIFY(port.sent().empty());
             QCOMPARE(progress.readyAfterCommands, -1);  // the window is not reset
             QVERIFY(progress.updates.empty());          // the strip keeps its picture
@@ -180,7 +180,7 @@ private slots:
 
         const TransferResult result = ClearSettings(port, progress.observer());
 
-        QCOMPARE(result.text, text::SettingsCleared);
+        QCOMPARE(result.text, transfer::text::SettingsCleared());
         QVERIFY(port.receiver().memory() == expected);
         QCOMPARE(port.sent().size(), std::size_t(128));
         QVERIFY(AllVia(port, Via::SendCommand));

@@ -107,7 +107,7 @@ private slots:
 
         QCOMPARE(g.prompts_.fileDialogs, QStringList{"save:保存文件"});
         QCOMPARE(ReadFile(folder().filePath("codes.bin")), QByteArray(128, '\xff'));
-        QCOMPARE(g.keyStatus, transfer::text::SettingsExported);
+        QCOMPARE(g.keyStatus, transfer::text::SettingsExported());
         QVERIFY(g.prompts_.asked.empty());  // success goes to the status line only
         QCOMPARE(g.keyButtonsEnabled, 1);
         QCOMPARE(g.resets, 1);
