@@ -21,6 +21,8 @@ using namespace starbridge::simtest;
 
 namespace {
 
+constexpr int PatienceMs = static_cast<int>(Patience.count());
+
 Report Read(int first, int last, Byte count)
 {
     Report r{};
@@ -156,11 +158,11 @@ private slots:
         QProcess sim;
         sim.setProcessEnvironment(env);
         sim.start(STARBRIDGE_SIM, {});
-        QVERIFY(sim.waitForReadyRead(static_cast<int>(Patience.count())));
+        QVERIFY(sim.waitForReadyRead(PatienceMs));
         QVERIFY(QFileInfo::exists(runtime.file("home/.local/state/starbridge/hid-1241-e000-default.memory")));
         QCOMPARE(Mode(runtime.file("home/.local/state")), 0700);
         sim.terminate();
-        QVERIFY(sim.waitForFinished(static_cast<int>(Patience.count())));
+        QVERIFY(sim.waitForFinished(PatienceMs));
     }
 
     void memoryFileOfWrongSizeStopsIt()
@@ -194,7 +196,7 @@ private slots:
         QVERIFY(sim.ready());
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(4)));
-        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), static_cast<int>(Patience.count()));
+        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), PatienceMs);
 
         // No hold: the press is taken by the learn command already waiting, or is lost.
         const SimRuntime::Finished press = runtime.Run(QStringList{"press"} + code + QStringList{"--wait", "0"});
@@ -213,12 +215,12 @@ private slots:
         press.start(STARBRIDGE_SIM, {"press", "7", "8", "--wait", "60000"});
         QVERIFY(press.waitForStarted());
         // No learn command waits yet: once the receiver has the press, it holds it.
-        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(press 7 8, flag 85, wait 60000 ms)"), static_cast<int>(Patience.count()));
+        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(press 7 8, flag 85, wait 60000 ms)"), PatienceMs);
 
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(0)));
         QCOMPARE(client.Receive(), std::optional<Report>(Report{5, 7, 8, 0x55}));
-        QVERIFY(press.waitForFinished(static_cast<int>(Patience.count())));
+        QVERIFY(press.waitForFinished(PatienceMs));
         QCOMPARE(press.exitCode(), 0);
     }
 
@@ -250,7 +252,7 @@ private slots:
         {
             Client client(runtime.socket());
             QVERIFY(client.Send(Learn(4)));
-            QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), static_cast<int>(Patience.count()));
+            QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), PatienceMs);
         }
         // The receiver sees a close before any press made after it.
         const SimRuntime::Finished press = runtime.Run({"press", "1", "2", "--wait", "0"});
@@ -292,7 +294,7 @@ private slots:
         QVERIFY(client.Exchange(Read(0, 0, 1)));
         QVERIFY(client.Exchange(Write(5, 0x42, 0, request::FirstByteOnly)));
         QVERIFY(client.Send(Write(6, 0x43, 0, request::FirstByteOnly)));
-        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log).count('\n'), 3, static_cast<int>(Patience.count()));  // the unanswered one is logged too
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log).count('\n'), 3, PatienceMs);  // the unanswered one too
         QCOMPARE(sim.Stop(SIGTERM), 0);
         QCOMPARE(client.Receive(), std::nullopt);  // the receiver has ended, and nothing came
         const QByteArray memory = ReadFile(runtime.state("starbridge/hid-1241-e000-default.memory"));
@@ -359,7 +361,7 @@ private slots:
             expected += QByteArray::fromStdString(request::Describe(command)) + '\n';
         }
         // The learn line is written once the command arrives, before any answer.
-        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log), expected, static_cast<int>(Patience.count()));
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log), expected, PatienceMs);
         QCOMPARE(ReadFile(log).split('\n').first(), QByteArray("05 fe 00 00 00 00 01 00 (read 0..0, count 1)"));
     }
 
