@@ -1,6 +1,7 @@
 #include "command_log.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "protocol/requests.h"
 #include "sim_error.h"
@@ -13,12 +14,21 @@ CommandLog::CommandLog(const std::string& path) : file_(std::fopen(path.c_str(),
         throw SimError(SystemErrorText("无法打开日志文件“" + path + "”", errno));
 }
 
-void CommandLog::Record(const Report& command)
+void CommandLog::Record(const Report& command) { Append(request::Describe(command)); }
+
+void CommandLog::Record(const PressRequest& press)
+{
+    char what[64] = "";
+    std::snprintf(what, sizeof what, " (press %d %d, flag %d, wait %lld ms)", press.code.customer, press.code.data,
+                  press.code.flag, static_cast<long long>(press.wait.count()));
+    Append(request::Hex(EncodePress(press)) + what);
+}
+
+void CommandLog::Append(const std::string& line)
 {
     if (!file_)
         return;
-    const std::string line = request::Describe(command) + "\n";
-    if (std::fputs(line.c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0)
+    if (std::fputs((line + "\n").c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0)
         throw SimError(SystemErrorText("无法写入日志文件“" + path_ + "”", errno));
 }
 

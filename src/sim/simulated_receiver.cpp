@@ -72,6 +72,7 @@ bool SimulatedReceiver::LosesThisWrite()
 
 void SimulatedReceiver::OnPress(PresserId presser, const PressRequest& press, Clock::time_point now)
 {
+    log_.Record(press);
     if (emulator_.learning()) {
         settled_.push_back({presser, AnswerLearn(press.code, now)});
         return;

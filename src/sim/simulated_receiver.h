@@ -44,8 +44,9 @@ public:
     // One packet from a connection: a report when it has 8 bytes, handed to OnCommand. Any other
     // length is no report of this receiver, and like a real one it takes no notice; false then.
     bool OnPacket(ConnectionId from, const std::vector<Byte>& packet, Clock::time_point now);
-    // Throws SimError when the memory file cannot be written.
+    // Throws SimError when the memory file or the log cannot be written.
     void OnCommand(ConnectionId from, const Report& command, Clock::time_point now);
+    // Throws SimError when the log cannot be written.
     void OnPress(PresserId presser, const PressRequest& press, Clock::time_point now);
     // The connection closed. A learn command it sent still waits, as on a receiver whose
     // program died, but whoever answers it is told that nobody gets the code.

@@ -89,6 +89,9 @@ void VirtualReceiverServer::Run(int stopFd)
             if (Readable(waits[entry++]))
                 readyPressers.emplace_back(id, fd.get());
 
+        // The program's connections go before the pressers, and a presser accepted in this turn
+        // is read in a later one: a press made after the program closed its connection finds
+        // the close seen.
         for (const auto& [id, fd] : readyConnections)
             ReadCommands(id, fd, now);
         for (const auto& [id, fd] : readyPressers)
@@ -151,6 +154,8 @@ void VirtualReceiverServer::ReadPress(PresserId id, int fd, Clock::time_point no
 
 void VirtualReceiverServer::SendDue(Clock::time_point now)
 {
+    // Replies go before the press outcomes: a presser told that a learn command took its code
+    // knows that the reply has been sent, unless a reply delay still holds it.
     DueWork due = receiver_.TakeDue(now);
     for (const DueReply& reply : due.replies) {
         const auto connection = connections_.find(reply.to);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "in_process.h"
+#include "support/open_files.h"
 
 using namespace starbridge;
 using namespace starbridge::clitest;
@@ -89,8 +90,11 @@ private slots:
         const QString pipe = folder_.filePath("config.json");
         QCOMPARE(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
         EmulatedReceiver receiver;
-        std::thread ctrlC([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Ctrl-C once the command waits on the pipe.
+        std::thread ctrlC([&pipe] {
+            QDeadlineTimer patience(20000);
+            while (!test::HoldsOpen(::getpid(), pipe) && !patience.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ::kill(::getpid(), SIGINT);
         });
         const Ran ran = RunCli(receiver, {"apply", pipe});

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "cli_run.h"
+#include "support/open_files.h"
 
 using namespace starbridge::clitest;
 
@@ -122,13 +123,7 @@ private slots:
         const int commands = rig_->simLogLength();
         std::unique_ptr<QProcess> importing = rig_->Start({"import-codes", pipe});
         // Ctrl-C is caught once the program has come as far as the file.
-        const QString fds = "/proc/" + QString::number(importing->processId()) + "/fd";
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QFileInfo& fd : QDir(fds).entryInfoList(QDir::System))
-                if (fd.symLinkTarget() == pipe)
-                    return true;
-            return false;
-        }, PatienceMs));
+        QVERIFY(QTest::qWaitFor([&] { return starbridge::test::HoldsOpen(importing->processId(), pipe); }, PatienceMs));
         ::kill(static_cast<pid_t>(importing->processId()), SIGINT);
         const Finished stopped = Collect(*importing);
         QCOMPARE(stopped.exitCode, Interrupted);

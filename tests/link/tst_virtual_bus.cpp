@@ -231,8 +231,8 @@ private slots:
 
         const sim::SimPlaces places = sim::PlacesFor(Runtime(), {ReceiverVendorId, ReceiverProductId, "default"});
         const sim::PressRequest press{{0x20, 0x31, 0x55}, std::chrono::milliseconds(0)};
+        // Told after the reply has left: the learn answer now waits on the connection.
         QCOMPARE(sim::SendPress(places.controlSocket, press), sim::PressResult::Answered);
-        QTest::qWait(100);  // the learn answer now waits on the connection
 
         request::ReadFunctionEntry(exchange.commandReport(), 2, 0);
         exchange.Exchange();

@@ -16,8 +16,6 @@ namespace starbridge::simtest {
 
 // Generous: the machine may be busy. Only waits that end early when all is well use it.
 inline constexpr std::chrono::milliseconds Patience{10000};
-// How long a reply that must not come is waited for.
-inline constexpr std::chrono::milliseconds Silence{500};
 
 // What a program that ran to its end said, and how it ended.
 struct FinishedProcess {

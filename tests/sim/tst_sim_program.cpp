@@ -21,6 +21,8 @@ using namespace starbridge::simtest;
 
 namespace {
 
+constexpr int PatienceMs = static_cast<int>(Patience.count());
+
 Report Read(int first, int last, Byte count)
 {
     Report r{};
@@ -52,6 +54,13 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the receiver logging to `log` has taken in a line that contains `what`: a command it
+// received, or a key press it was handed.
+bool Logged(const QString& log, const QByteArray& what)
+{
+    return ReadFile(log).contains(what);
 }
 
 }  // namespace
@@ -149,11 +158,11 @@ private slots:
         QProcess sim;
         sim.setProcessEnvironment(env);
         sim.start(STARBRIDGE_SIM, {});
-        QVERIFY(sim.waitForReadyRead(static_cast<int>(Patience.count())));
+        QVERIFY(sim.waitForReadyRead(PatienceMs));
         QVERIFY(QFileInfo::exists(runtime.file("home/.local/state/starbridge/hid-1241-e000-default.memory")));
         QCOMPARE(Mode(runtime.file("home/.local/state")), 0700);
         sim.terminate();
-        QVERIFY(sim.waitForFinished(static_cast<int>(Patience.count())));
+        QVERIFY(sim.waitForFinished(PatienceMs));
     }
 
     void memoryFileOfWrongSizeStopsIt()
@@ -182,13 +191,15 @@ private slots:
         QFETCH(QStringList, code);
         QFETCH(Report, reply);
         SimRuntime runtime;
-        ServingSim sim(runtime, {});
+        const QString log = runtime.file("sim.log");
+        ServingSim sim(runtime, {"--log", log});
         QVERIFY(sim.ready());
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(4)));
-        QCOMPARE(client.Receive(Silence), std::nullopt);  // waits for the remote
+        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), PatienceMs);
 
-        const SimRuntime::Finished press = runtime.Run(QStringList{"press"} + code);
+        // No hold: the press is taken by the learn command already waiting, or is lost.
+        const SimRuntime::Finished press = runtime.Run(QStringList{"press"} + code + QStringList{"--wait", "0"});
         QCOMPARE(press.exitCode, 0);
         QCOMPARE(client.Receive(), std::optional<Report>(reply));
     }
@@ -196,19 +207,20 @@ private slots:
     void pressHeldUntilTheLearnComes()
     {
         SimRuntime runtime;
-        ServingSim sim(runtime, {});
+        const QString log = runtime.file("sim.log");
+        ServingSim sim(runtime, {"--log", log});
         QVERIFY(sim.ready());
         QProcess press;
         press.setProcessEnvironment(runtime.Environment());
         press.start(STARBRIDGE_SIM, {"press", "7", "8", "--wait", "60000"});
         QVERIFY(press.waitForStarted());
-        // Most likely the press arrives first and is held; if not, it finds the learn waiting.
-        QTest::qWait(static_cast<int>(Silence.count()));
+        // No learn command waits yet: once the receiver has the press, it holds it.
+        QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(press 7 8, flag 85, wait 60000 ms)"), PatienceMs);
 
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(0)));
         QCOMPARE(client.Receive(), std::optional<Report>(Report{5, 7, 8, 0x55}));
-        QVERIFY(press.waitForFinished(static_cast<int>(Patience.count())));
+        QVERIFY(press.waitForFinished(PatienceMs));
         QCOMPARE(press.exitCode(), 0);
     }
 
@@ -224,23 +236,25 @@ private slots:
         const SimRuntime::Finished notLearning = runtime.Run({"press", "1", "2", "--wait", "0"});
         QCOMPARE(notLearning.exitCode, 1);
         QVERIFY(!notLearning.err.isEmpty());
-        // That press is gone: a learn command now still waits.
+        // That press is gone: a learn command now takes the next press, not that one.
         Client client(runtime.socket());
         QVERIFY(client.Send(Learn(0)));
-        QCOMPARE(client.Receive(Silence), std::nullopt);
+        QCOMPARE(runtime.Run({"press", "3", "4"}).exitCode, 0);
+        QCOMPARE(client.Receive(), std::optional<Report>(Report{5, 3, 4, 0x55}));
     }
 
     void pressForAProgramThatIsGone()
     {
         SimRuntime runtime;
-        ServingSim sim(runtime, {});
+        const QString log = runtime.file("sim.log");
+        ServingSim sim(runtime, {"--log", log});
         QVERIFY(sim.ready());
         {
             Client client(runtime.socket());
             QVERIFY(client.Send(Learn(4)));
-            QCOMPARE(client.Receive(Silence), std::nullopt);
+            QTRY_VERIFY_WITH_TIMEOUT(Logged(log, "(learn key 4)"), PatienceMs);
         }
-        QTest::qWait(static_cast<int>(Silence.count()));  // the receiver has seen the connection close
+        // The receiver sees a close before any press made after it.
         const SimRuntime::Finished press = runtime.Run({"press", "1", "2", "--wait", "0"});
         QCOMPARE(press.exitCode, 1);
         QVERIFY2(press.err.contains("程序已经不在"), qPrintable(press.err));
@@ -280,9 +294,9 @@ private slots:
         QVERIFY(client.Exchange(Read(0, 0, 1)));
         QVERIFY(client.Exchange(Write(5, 0x42, 0, request::FirstByteOnly)));
         QVERIFY(client.Send(Write(6, 0x43, 0, request::FirstByteOnly)));
-        QCOMPARE(client.Receive(Silence), std::nullopt);
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log).count('\n'), 3, PatienceMs);  // the unanswered one too
         QCOMPARE(sim.Stop(SIGTERM), 0);
-        QCOMPARE(ReadFile(log).count('\n'), 3);  // the unanswered one is logged too
+        QCOMPARE(client.Receive(), std::nullopt);  // the receiver has ended, and nothing came
         const QByteArray memory = ReadFile(runtime.state("starbridge/hid-1241-e000-default.memory"));
         QCOMPARE(memory.mid(5, 2), QByteArray("\x42\xff", 2));
     }
@@ -294,8 +308,8 @@ private slots:
         QVERIFY(sim.ready());
         Client client(runtime.socket());
         QVERIFY(client.Send(Write(10, 0x42, 0, request::FirstByteOnly)));
-        QCOMPARE(client.Receive(Silence), std::nullopt);
-        QCOMPARE(client.Exchange(Read(10, 10, 1)).value()[1], Byte{0x42});
+        // Replies keep the order of the commands: the first one to come is the read's.
+        QCOMPARE(client.Exchange(Read(10, 10, 1)), std::optional<Report>(Report{5, 0x42, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     }
 
     // A memory that fails: every third write is answered as if it were kept, and is not.
@@ -347,7 +361,7 @@ private slots:
             expected += QByteArray::fromStdString(request::Describe(command)) + '\n';
         }
         // The learn line is written once the command arrives, before any answer.
-        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log), expected, static_cast<int>(Patience.count()));
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(log), expected, PatienceMs);
         QCOMPARE(ReadFile(log).split('\n').first(), QByteArray("05 fe 00 00 00 00 01 00 (read 0..0, count 1)"));
     }
 

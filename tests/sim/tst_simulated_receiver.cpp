@@ -352,6 +352,13 @@ private slots:
             QCOMPARE(QString::fromUtf8(file.readAll()), expected.join('\n') + '\n');
         }
         QCOMPARE(expected[1], QString("05 fe 00 40 00 40 01 00 (read 64..64, count 1)"));
+
+        // A press is logged as it arrives, in the same form, whether it is held or not.
+        receiver.OnPress(2, {{0x07, 0x08, 0x55}, milliseconds(60000)}, T0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts).last(),
+                 QString("50 07 08 55 00 00 ea 60 (press 7 8, flag 85, wait 60000 ms)"));
     }
 };
 

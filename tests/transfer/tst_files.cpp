@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <thread>
 
 #include "transfer/file_name.h"
 #include "transfer/mode_data.h"
@@ -417,17 +416,18 @@ private slots:
         const QString path = folder().filePath("pipe");
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         const QByteArray codes = test::Counting(SettingsFileSize, 40);
-        std::thread writer([&path, &codes] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            QFile pipe(path);
-            if (pipe.open(QIODevice::WriteOnly))
-                pipe.write(codes);
-        });
         EmulatedPort port;
         LastPercentage last;
         TransferObserver observer;
+        // The writer comes once the import has waited for it: the import holds the read end, so
+        // opening the write end returns at once.
+        bool written = false;
+        observer.waiting = [&] {
+            QFile pipe(path);
+            written = written || (pipe.open(QIODevice::WriteOnly) && pipe.write(codes) == codes.size());
+        };
         const TransferResult result = ImportSettings(port, path, last, observer);
-        writer.join();
+        QVERIFY(written);
         QVERIFY2(result.done(), qPrintable(result.text));
         QCOMPARE(port.receiver().memory()[memory::DataCodeAddress(63)], Byte(40 + 127));
 
