@@ -158,15 +158,23 @@ private slots:
         QCOMPARE(Entries(receiver).size(), 1);
     }
 
+    // A change that reads the receiver anyway records from those reads.
     void noHistorySendsOnlyTheCommandsWithoutIt_data()
     {
         QTest::addColumn<QStringList>("change");
-        QTest::newRow("assign") << QStringList{"assign", "5", "--modes", "1", "键盘:a"};
-        QTest::newRow("clear") << QStringList{"clear-data", "--mode", "2", "--yes"};
+        QTest::addColumn<bool>("readsAnyway");
+        QTest::newRow("assign") << QStringList{"assign", "5", "--modes", "1", "键盘:a"} << false;
+        QTest::newRow("clear") << QStringList{"clear-data", "--mode", "2", "--yes"} << false;
+        QTest::newRow("import-codes --only-changes")
+            << QStringList{"import-codes", File("codes.bin", QByteArray(128, 9)), "--only-changes"} << true;
+        QTest::newRow("import-data --only-changes")
+            << QStringList{"import-data", File("all.bin", QByteArray(7936, 0x21)), "--only-changes"} << true;
+        QTest::newRow("clear-data --only-changes") << QStringList{"clear-data", "--yes", "--only-changes"} << true;
     }
     void noHistorySendsOnlyTheCommandsWithoutIt()
     {
         QFETCH(QStringList, change);
+        QFETCH(bool, readsAnyway);
         FreshHistory();
         EmulatedReceiver recorded, unrecorded;
         SetMemory(recorded, RandomReceiver(9));
@@ -174,10 +182,14 @@ private slots:
         QCOMPARE(RunCli(recorded, change).status, 0);
         QCOMPARE(RunCli(unrecorded, change + QStringList{"--no-history"}).status, 0);
         QCOMPARE(Entries(recorded).size(), 1);
-        // The history adds reads, and nothing else.
+        // The history adds reads where the change has not read, and nothing else.
         const auto& all = recorded.port().sent();
         const auto& bare = unrecorded.port().sent();
-        QVERIFY(all.size() > bare.size());
+        if (readsAnyway)
+            QCOMPARE(recorded.readsSent(), unrecorded.readsSent());
+        else
+            QVERIFY(recorded.readsSent() > unrecorded.readsSent());
+        QCOMPARE(all.size() - bare.size(), std::size_t(recorded.readsSent() - unrecorded.readsSent()));
         QCOMPARE(Writes(all), Writes(bare));
         QCOMPARE(MemoryOf(recorded), MemoryOf(unrecorded));
 
