@@ -146,6 +146,26 @@ private slots:
         QCOMPARE(changes[0]["new"].toString(), QString("键盘:a"));
     }
 
+    // The entry holds the new command's bytes but only part of the old, longer one: that side is
+    // said to be unknown, not read with the rest taken as erased.
+    void historyDoesNotGuessWhatTheEntryDoesNotHold()
+    {
+        FreshHistory();
+        EmulatedReceiver receiver;
+        SetMemory(receiver, RandomReceiver(21));
+        QCOMPARE(RunCli(receiver, {"assign", "5", "--modes", "1", "命令:notepad.exe", "--no-history"}).status, 0);
+        QCOMPARE(RunCli(receiver, {"assign", "5", "--modes", "1", "命令:calc"}).status, 0);
+        const QString unknown = "（不知道：只记录了它的一部分字节）";
+        const Ran listed = RunCli(receiver, {"history"});
+        QVERIFY2(listed.out.contains("    键5 模式1：" + unknown + " → 命令:calc\n"), qPrintable(listed.out));
+        const QJsonObject change = Entries(receiver).at(0).toObject()["changes"].toArray().at(0).toObject();
+        QVERIFY(change["old"].isNull());
+        QCOMPARE(change["new"].toString(), QString("命令:calc"));
+
+        const Ran undo = RunCli(receiver, {"undo", "--dry-run"});
+        QVERIFY2(undo.out.contains("键5 模式1：命令:calc → " + unknown), qPrintable(undo.out));
+    }
+
     void aCommandThatWritesNothingRecordsNothing()
     {
         FreshHistory();
