@@ -78,6 +78,28 @@ bool Write(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Files(percent) written to a folder of their own, the one the runs import in turn.
+struct TwoFiles {
+    explicit TwoFiles(int percent) : bytes(Files(percent))
+    {
+        written = folder.isValid() && Write(path(true), bytes.first) && Write(path(false), bytes.second);
+    }
+    QString path(bool a) const { return folder.filePath(a ? "a.bin" : "b.bin"); }
+    const QByteArray& file(bool a) const { return a ? bytes.first : bytes.second; }
+
+    QTemporaryDir folder;
+    std::pair<QByteArray, QByteArray> bytes;
+    bool written = false;
+};
+
+// Whether the memory holds `file` where an all-modes import writes it.
+template <class Memory>
+bool Holds(const Memory& memory, const QByteArray& file)
+{
+    return std::equal(file.begin(), file.begin() + transfer::AllModesWrittenBack, memory.begin() + 64,
+                      [](char a, Byte b) { return static_cast<Byte>(a) == b; });
+}
+
 // The full import, then with verification the export's read-back compared with the file.
 bool Full(CommandPort& port, const QString& file, const QByteArray& bytes, bool verify, const QString& readBack)
 {
@@ -104,22 +126,19 @@ bool Changes(CommandPort& port, const QString& file, const QByteArray& bytes, bo
         return true;
     const transfer::MemoryImage held =
         transfer::ReadBackWritten(port, transfer::Sending::Exchange, done.run, transfer::Strip::B, {});
-    return std::equal(bytes.begin(), bytes.begin() + transfer::AllModesWrittenBack, held.begin() + 64,
-                      [](char a, Byte b) { return static_cast<Byte>(a) == b; });
+    return Holds(held, bytes);
 }
 
 void AllModesImport(benchmark::State& state)
 {
     const int percent = static_cast<int>(state.range(0));
     const bool verify = state.range(1) != 0;
-    const auto [a, b] = Files(percent);
-    QTemporaryDir folder;
-    const QString pathA = folder.filePath("a.bin"), pathB = folder.filePath("b.bin");
-    if (!folder.isValid() || !Write(pathA, a) || !Write(pathB, b)) {
+    const TwoFiles files(percent);
+    if (!files.written) {
         state.SkipWithError("cannot write the data files");
         return;
     }
-    bench::VirtualReceivers receivers(0, ReplyDelay, Memory(b));
+    bench::VirtualReceivers receivers(0, ReplyDelay, Memory(files.file(false)));
     std::optional<bench::Session> session;
     try {
         session.emplace(receivers);
@@ -132,11 +151,11 @@ void AllModesImport(benchmark::State& state)
     bench::Clock::duration wall{};
     bool importA = true;
     for (auto _ : state) {
-        const QString& path = importA ? pathA : pathB;
-        const QByteArray& bytes = importA ? a : b;
+        const QString path = files.path(importA);
+        const QByteArray& bytes = files.file(importA);
         const bench::Clock::time_point start = bench::Clock::now();
         try {
-            const bool ok = percent == FullImport ? Full(port, path, bytes, verify, folder.filePath("back.bin"))
+            const bool ok = percent == FullImport ? Full(port, path, bytes, verify, files.folder.filePath("back.bin"))
                                                   : Changes(port, path, bytes, verify);
             if (!ok) {
                 state.SkipWithError("the receiver does not hold the file");
@@ -227,20 +246,18 @@ void CliImport(benchmark::State& state)
     const bool onlyChanges = state.range(0) != 0;
     const int percent = static_cast<int>(state.range(1));
     const bool history = state.range(2) != 0;
-    const auto [a, b] = Files(percent);
-    QTemporaryDir folder;
-    const QString pathA = folder.filePath("a.bin"), pathB = folder.filePath("b.bin");
-    if (!folder.isValid() || !Write(pathA, a) || !Write(pathB, b)) {
+    const TwoFiles files(percent);
+    if (!files.written) {
         state.SkipWithError("cannot write the data files");
         return;
     }
     // A history of its own, on the disk the temporary folder is on.
-    ::setenv("XDG_STATE_HOME", folder.filePath("state").toLocal8Bit().constData(), 1);
+    ::setenv("XDG_STATE_HOME", files.folder.filePath("state").toLocal8Bit().constData(), 1);
     ::unsetenv("STARBRIDGE_NO_HISTORY");
-    EmulatedReceiver receiver(Memory(b));
+    EmulatedReceiver receiver(Memory(files.file(false)));
     bool importA = true;
     for (auto _ : state) {
-        std::vector<std::string> words{"import-data", (importA ? pathA : pathB).toStdString()};
+        std::vector<std::string> words{"import-data", files.path(importA).toStdString()};
         if (onlyChanges)
             words.emplace_back("--only-changes");
         if (!history)
@@ -251,9 +268,7 @@ void CliImport(benchmark::State& state)
         }
         importA = !importA;
     }
-    const QByteArray& last = importA ? b : a;
-    if (!std::equal(last.begin(), last.begin() + transfer::AllModesWrittenBack, receiver.image().bytes().begin() + 64,
-                    [](char x, Byte y) { return static_cast<Byte>(x) == y; }))
+    if (!Holds(receiver.image().bytes(), files.file(!importA)))
         state.SkipWithError("the receiver does not hold the file");
     if (state.iterations() > 0)
         state.counters["commands/run"] = static_cast<double>(receiver.commands) / static_cast<double>(state.iterations());
