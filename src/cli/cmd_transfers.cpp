@@ -33,7 +33,8 @@ using Task = WriteEnding::Task;
 
 // Runs one transfer with a progress bar; Ctrl-C stops it after the command under way, and what
 // it left is said where the command ends. `planned` counts its writes (0 when it writes none).
-// `change`, the transfer's writes as a plan, is recorded in the history first.
+// `change`, the transfer's writes as a plan, is recorded in the history first; a transfer that
+// reads before it writes records its own plan, from its own reads, once it has read.
 TransferResult Run(Tools& tools, const std::string& label, Task task, int planned,
                    const std::function<TransferResult(const TransferObserver&)>& transfer,
                    const std::optional<transfer::Plan>& change = std::nullopt)
@@ -48,6 +49,7 @@ TransferResult Run(Tools& tools, const std::string& label, Task task, int planne
         StopIfInterrupted();
     };
     observer.waiting = StopIfInterrupted;
+    observer.planned = [&tools](const transfer::Plan& plan) { tools.history.Record(tools, plan, true); };
     // A clear has no file to wait for: its writes start at once.
     observer.ready = [&tools, planned] { tools.ending.Writing(planned); };
     if (task == Task::Clear || task == Task::ClearChanges)
@@ -181,18 +183,18 @@ int Import(const Invocation& invocation, Tools& tools, const std::string& label,
     if (!file)
         return ExitFileFailed;
     const bool settings = kind == transfer::FileKind::Settings;
-    // The writes the window's import sends, for a file it takes.
-    std::optional<transfer::Plan> change;
-    if (transfer::KindOfLength(file->size()) == kind)
-        change = transfer::PlanImport({}, kind, mode.value_or(0), *file);
     transfer::ChangesRun changes;
     TransferResult result;
     if (onlyChanges) {
         result = Run(tools, label, Task::ImportChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                          return settings ? transfer::ImportSettingsChanges(tools.receiver, *file, observer)
                                          : transfer::ImportModeDataChanges(tools.receiver, mode, *file, observer);
-                     }), change);
+                     }));
     } else {
+        // The writes the window's import sends, for a file it takes.
+        std::optional<transfer::Plan> change;
+        if (transfer::KindOfLength(file->size()) == kind)
+            change = transfer::PlanImport({}, kind, mode.value_or(0), *file);
         result = Run(tools, label, Task::Import, change ? change->writes() : 0, [&](const TransferObserver& observer) {
             return settings ? transfer::ImportSettingsBytes(tools.receiver, *file, tools.last, observer)
                             : transfer::ImportModeDataBytes(tools.receiver, mode, *file, tools.last, observer);
@@ -225,7 +227,7 @@ int RunClearCodes(const Invocation& invocation, Tools& tools)
         const TransferResult result =
             Run(tools, Utf8(transfer::text::ClearSettingsCaption()), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearSettingsChanges(tools.receiver, observer);
-                }), ClearPlan(transfer::Sending::WithDiscovery, transfer::SettingsClearWrites()));
+                }));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::SettingsClearWrites();
@@ -269,7 +271,7 @@ int RunClearData(const Invocation& invocation, Tools& tools)
         const TransferResult result =
             Run(tools, Utf8(transfer::text::ClearModeDataCaption()), Task::ClearChanges, 0, OnlyChanges(changes, [&](const TransferObserver& observer) {
                     return transfer::ClearModeDataChanges(tools.receiver, mode.mode, observer);
-                }), ClearPlan(transfer::Sending::Exchange, transfer::ModeDataClearWrites(mode.mode)));
+                }));
         return SayCommands(tools, Finish(tools, result), changes);
     }
     const std::vector<transfer::PlannedWrite> writes = transfer::ModeDataClearWrites(mode.mode);

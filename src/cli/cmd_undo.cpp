@@ -26,7 +26,7 @@ std::optional<int> EntryNumber(const Invocation& invocation)
     return number;
 }
 
-// The receiver at the entry's addresses; the rest erased.
+// The receiver at the entry's addresses; the rest erased, and compared as not known.
 MemoryImage ReadEntryAddresses(Tools& tools, const AddressSet& addresses)
 {
     MemoryImage image = memory::Image().bytes();
@@ -78,7 +78,8 @@ int Verify(Tools& tools, const history::Entry& entry, const std::string& which)
     const Scope scope = ScopeOfEntry(entry);
     const MemoryImage back = ReadEntryAddresses(tools, scope.addresses);
     const std::vector<Change> wrong =
-        Compare(WithEntryBytes(back, entry, &history::ByteRecord::before, scope.addresses), back, scope, true);
+        CompareKnown(WithEntryBytes(back, entry, &history::ByteRecord::before, scope.addresses), back, scope.addresses,
+                     scope, true);
     if (wrong.empty()) {
         tools.console.Tell("校验通过：接收器中是" + which + "之前的内容。");
         return ExitDone;
@@ -115,7 +116,7 @@ int RunUndo(const Invocation& invocation, Tools& tools)
         places.addresses = changed;
         tools.console.Tell("接收器在这些地方已不是" + which + "写入的内容，此后被窗口或其他命令改变了"
                            "（记录写入的 → 现在）：");
-        for (const Change& change : Compare(left, now, places, true))
+        for (const Change& change : CompareKnown(left, now, scope.addresses, places, true))
             tools.console.Tell("  " + ChangeLine(change));
         if (!invocation.has("force")) {
             tools.console.Tell("没有撤销，接收器中没有写入任何内容；加 --force 仍然写回记录之前的内容。");
@@ -124,7 +125,7 @@ int RunUndo(const Invocation& invocation, Tools& tools)
     }
 
     const transfer::Plan plan = PlanChange(tools, memory::Image(now), [&](CommandPort& port) { WriteBack(port, entry); });
-    const std::vector<Change> changes = Compare(now, plan.after().bytes(), scope, false);
+    const std::vector<Change> changes = CompareKnown(now, plan.after().bytes(), scope.addresses, scope, false);
     PrintChanges(tools.console, changes);
     if (invocation.has("dry-run")) {
         tools.console.Tell(plan.changingWrites() == 0 ? "接收器中已是" + which + "之前的内容。"

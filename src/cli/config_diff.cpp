@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
+#include <optional>
 
 #include "file_image.h"
 #include "functions/describe.h"
@@ -18,26 +19,66 @@ bool SameCode(const LearnedCode& a, const LearnedCode& b)
     return a.customer == b.customer && a.data == b.data;
 }
 
-}  // namespace
-
-std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after, const Scope& scope, bool bytes)
+// An image with the bytes outside `known` set to zero.
+MemoryImage ZeroOutside(MemoryImage image, const AddressSet& known)
 {
-    FileImage old(before), now(after);
+    for (std::size_t a = 0; a < image.size(); ++a)
+        if (!known.test(a))
+            image[a] = 0;
+    return image;
+}
+
+// One side of a comparison. Where only some of its bytes are known, the side is read a second
+// time with the others zero in place of erased: a reading that differs between the two rests on
+// a byte that is not known. A reading keeps the bytes it rests on, so two fills tell; the one byte
+// it only compares, a key's mode-switch mark, is no mark in either, so a line speaks of the
+// mode's own entry as assign does.
+class Side {
+public:
+    Side(const MemoryImage& image, const AddressSet* known) : read_(image)
+    {
+        if (known)
+            zero_.emplace(ZeroOutside(image, *known));
+    }
+
+    // What `reading` reads; `unknown` set when that rests on a byte that is not known.
+    template <class Reading>
+    auto Read(Reading reading, bool& unknown)
+    {
+        auto value = reading(read_);
+        unknown = zero_ && !Same(reading(*zero_), value);
+        return value;
+    }
+
+private:
+    static bool Same(const LearnedCode& a, const LearnedCode& b) { return SameCode(a, b); }
+    static bool Same(const functions::StoredFunction& a, const functions::StoredFunction& b) { return a == b; }
+
+    FileImage read_;
+    std::optional<FileImage> zero_;
+};
+
+std::vector<Change> CompareSides(const MemoryImage& before, const MemoryImage& after, const AddressSet* known,
+                                 const Scope& scope, bool bytes)
+{
+    Side old(before, known), now(after, known);
     std::vector<Change> changes;
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         if (scope.codes) {
             Change change{Change::Part::Code, k + 1};
-            change.codeBefore = actions::ReadKeyCode(old, k);
-            change.codeAfter = actions::ReadKeyCode(now, k);
+            const auto code = [k](CommandPort& port) { return actions::ReadKeyCode(port, k); };
+            change.codeBefore = old.Read(code, change.beforeUnknown);
+            change.codeAfter = now.Read(code, change.afterUnknown);
             if (!SameCode(change.codeBefore, change.codeAfter))
                 changes.push_back(change);
         }
         for (const ModeIndex m : scope.modes) {
-            const functions::StoredFunction was = functions::ReadStoredFunction(old, k, m);
-            const functions::StoredFunction is = functions::ReadStoredFunction(now, k, m);
+            Change change{Change::Part::Function, k + 1, m + 1};
+            const auto function = [k, m](CommandPort& port) { return functions::ReadStoredFunction(port, k, m); };
+            const functions::StoredFunction was = old.Read(function, change.beforeUnknown);
+            const functions::StoredFunction is = now.Read(function, change.afterUnknown);
             if (was == is)
                 continue;
-            Change change{Change::Part::Function, k + 1, m + 1};
             change.before = functions::DescribeEntry(m, was);
             change.after = functions::DescribeEntry(m, is);
             changes.push_back(change);
@@ -45,8 +86,9 @@ std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after,
     }
     if (scope.powerKey) {
         Change change{Change::Part::PowerKey};
-        change.codeBefore = actions::ReadPowerKeyCode(old);
-        change.codeAfter = actions::ReadPowerKeyCode(now);
+        const auto code = [](CommandPort& port) { return actions::ReadPowerKeyCode(port); };
+        change.codeBefore = old.Read(code, change.beforeUnknown);
+        change.codeAfter = now.Read(code, change.afterUnknown);
         if (!SameCode(change.codeBefore, change.codeAfter))
             changes.push_back(change);
     }
@@ -65,8 +107,44 @@ std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after,
     return changes;
 }
 
+}  // namespace
+
+std::vector<Change> Compare(const MemoryImage& before, const MemoryImage& after, const Scope& scope, bool bytes)
+{
+    return CompareSides(before, after, nullptr, scope, bytes);
+}
+
+std::vector<Change> CompareKnown(const MemoryImage& before, const MemoryImage& after, const AddressSet& known,
+                                 const Scope& scope, bool bytes)
+{
+    return CompareSides(before, after, &known, scope, bytes);
+}
+
+namespace {
+
+// A change with a side that is not known: that side said to be so, the other as always.
+std::string PartlyKnownLine(const Change& change)
+{
+    const auto side = [&change](bool unknown, const LearnedCode& code, const std::string& function) {
+        if (unknown)
+            return std::string("（不知道：只记录了它的一部分字节）");
+        return change.part == Change::Part::Function ? function : actions::CodeText(code);
+    };
+    std::string part = change.part == Change::Part::PowerKey ? "开机键" : "键" + std::to_string(change.key);
+    if (change.part == Change::Part::Code)
+        part += " 红外码";
+    if (change.part == Change::Part::Function)
+        part += " 模式" + std::to_string(change.mode);
+    return part + "：" + side(change.beforeUnknown, change.codeBefore, change.before) + " → " +
+           side(change.afterUnknown, change.codeAfter, change.after);
+}
+
+}  // namespace
+
 std::string ChangeLine(const Change& change)
 {
+    if (change.beforeUnknown || change.afterUnknown)
+        return PartlyKnownLine(change);
     const std::string arrow = " → ";
     switch (change.part) {
     case Change::Part::Code:
@@ -116,6 +194,11 @@ QJsonArray ChangesJson(const std::vector<Change>& changes)
             row = {{"what", "byte"}, {"address", change.address}, {"old", change.byteBefore}, {"new", change.byteAfter}};
             break;
         }
+        // A side that is not known is null.
+        if (change.beforeUnknown)
+            row["old"] = QJsonValue();
+        if (change.afterUnknown)
+            row["new"] = QJsonValue();
         list.append(row);
     }
     return list;

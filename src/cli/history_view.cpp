@@ -29,7 +29,7 @@ Scope ScopeOfEntry(const history::Entry& entry)
 std::vector<Change> ChangesOf(const history::Entry& entry)
 {
     const EntryImages images = ImagesOf(entry);
-    return Compare(images.before, images.after, ScopeOfEntry(entry), false);
+    return CompareKnown(images.before, images.after, images.addresses, ScopeOfEntry(entry), false);
 }
 
 std::vector<history::Entry> HistoryEntries(Tools& tools)

@@ -21,8 +21,8 @@ EntryImages ImagesOf(const history::Entry& entry);
 // Codes, every mode's functions, the power key, and the entry's addresses.
 Scope ScopeOfEntry(const history::Entry& entry);
 
-// What the entry changed, from before to after. Descriptions rest on the entry's bytes alone, the
-// rest of the receiver taken as erased.
+// What the entry changed, from before to after, from the entry's bytes alone: a code or function
+// that rests on bytes the entry does not hold is said to be only partly known.
 std::vector<Change> ChangesOf(const history::Entry& entry);
 
 // The entry's list in the history: 1 is the newest.

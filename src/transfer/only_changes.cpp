@@ -140,7 +140,7 @@ bool Changes(const MemoryImage& image, const PlannedWrite& write)
 }
 
 ChangesRun SendChanges(CommandPort& port, Sending sending, Strip stripChoice, const std::vector<PlannedWrite>& writes,
-                       const ProgressCallback& progress)
+                       const ProgressCallback& progress, const std::function<void(const Plan&)>& planned)
 {
     StripProgress strip(stripChoice, progress);
     strip.Clear(true);
@@ -156,6 +156,8 @@ ChangesRun SendChanges(CommandPort& port, Sending sending, Strip stripChoice, co
     run.before = now.bytes();
 
     const Plan plan = Plan::OfWrites(now, sending, writes);
+    if (planned)
+        planned(plan);
     const int total = reads + plan.changingWrites();
     strip.Show(Percent(run.reads, total), true);
     SendPlan(port, plan, Sends::ChangingWrites, [&](const PlannedCommand& write) {
@@ -193,7 +195,7 @@ ChangesTransfer Run(CommandPort& port, Sending sending, Strip strip, const std::
 {
     if (observer.ready)
         observer.ready();
-    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress)};
+    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress, observer.planned)};
 }
 
 }  // namespace

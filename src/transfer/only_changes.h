@@ -48,11 +48,11 @@ struct ChangesRun {
     int writes = 0;
 };
 
-// Reads the area `writes` cover, then sends those of them that change something. The progress
-// counts reads and writes: while the reads run, it guesses the writes from the share of those
-// already known to change something.
+// Reads the area `writes` cover, then sends those of them that change something; `planned`
+// hears the plan in between. The progress counts reads and writes: while the reads run, it
+// guesses the writes from the share of those already known to change something.
 ChangesRun SendChanges(CommandPort& port, Sending sending, Strip strip, const std::vector<PlannedWrite>& writes,
-                       const ProgressCallback& progress);
+                       const ProgressCallback& progress, const std::function<void(const Plan&)>& planned = {});
 
 // What the receiver holds after `run`: the written blocks read again, the others as read before.
 MemoryImage ReadBackWritten(CommandPort& port, Sending sending, const ChangesRun& run, Strip strip,

@@ -8,6 +8,8 @@
 
 namespace starbridge::transfer {
 
+class Plan;
+
 inline constexpr int StripCells = 22;
 
 // Strip A sits under the settings-file buttons, strip B under the mode choice. They share the
@@ -51,6 +53,10 @@ struct TransferObserver {
     // Throwing from it (the front ends throw link::Cancelled) gives up the transfer before
     // anything is sent.
     std::function<void()> waiting = {};
+    // A transfer that reads before it writes (--only-changes) has read and planned: `plan` knows
+    // the receiver's bytes where it writes, and nothing is written yet. Throwing from it gives up
+    // the transfer before its first write.
+    std::function<void(const Plan& plan)> planned = {};
 };
 
 // One strip during one transfer: cells only ever light up, never go out, until the next

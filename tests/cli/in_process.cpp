@@ -151,10 +151,14 @@ void SetMemory(EmulatedReceiver& receiver, const QByteArray& memory)
         bytes[a] = static_cast<Byte>(memory[static_cast<qsizetype>(a)]);
 }
 
-int EmulatedReceiver::writesSent() const
+int EmulatedReceiver::Count(Byte opcode) const
 {
-    return static_cast<int>(std::ranges::count_if(
-        port_.sent(), [](const test::SentCommand& sent) { return sent.bytes[1] == request::WriteMemoryOpcode; }));
+    return static_cast<int>(
+        std::ranges::count_if(port_.sent(), [opcode](const test::SentCommand& sent) { return sent.bytes[1] == opcode; }));
 }
+
+int EmulatedReceiver::writesSent() const { return Count(request::WriteMemoryOpcode); }
+
+int EmulatedReceiver::readsSent() const { return Count(request::ReadMemoryOpcode); }
 
 }  // namespace starbridge::clitest

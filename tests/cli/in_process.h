@@ -34,11 +34,13 @@ public:
     void Exchange() override;
     void ExchangeAwaitingKey() override;
     bool reached() const override { return !port_.sent().empty(); }
-    // The WriteMemory commands sent so far.
+    // The WriteMemory and the ReadMemory commands sent so far.
     int writesSent() const;
+    int readsSent() const;
     void setWaitCheck(std::function<void()>) override {}
 
 private:
+    int Count(Byte opcode) const;
     void Before();
     template <class Send>
     void Sent(Send send);

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
 
 #include "in_process.h"
 
@@ -21,6 +24,36 @@ namespace {
 
 // The end of a program that gets no chance to say or tidy anything, as kill -9 ends it.
 struct Killed {};
+
+// While it lives, no file of this process grows beyond `bytes`: a write past that fails as on a
+// full disk (with EFBIG, the signal it would also raise ignored), as root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        rlimit limited{};
+        if (::getrlimit(RLIMIT_FSIZE, &kept_) != 0)
+            return;
+        limited = kept_;
+        limited.rlim_cur = std::min(bytes, kept_.rlim_max);
+        applied_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (applied_)
+            ::setrlimit(RLIMIT_FSIZE, &kept_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool applied() const { return applied_; }
+
+private:
+    void (*ignored_)(int);
+    rlimit kept_{};
+    bool applied_ = false;
+};
 
 QByteArray RandomReceiver(quint32 seed)
 {
@@ -146,6 +179,26 @@ private slots:
         QCOMPARE(changes[0]["new"].toString(), QString("键盘:a"));
     }
 
+    // The entry holds the new command's bytes but only part of the old, longer one: that side is
+    // said to be unknown, not read with the rest taken as erased.
+    void historyDoesNotGuessWhatTheEntryDoesNotHold()
+    {
+        FreshHistory();
+        EmulatedReceiver receiver;
+        SetMemory(receiver, RandomReceiver(21));
+        QCOMPARE(RunCli(receiver, {"assign", "5", "--modes", "1", "命令:notepad.exe", "--no-history"}).status, 0);
+        QCOMPARE(RunCli(receiver, {"assign", "5", "--modes", "1", "命令:calc"}).status, 0);
+        const QString unknown = "（不知道：只记录了它的一部分字节）";
+        const Ran listed = RunCli(receiver, {"history"});
+        QVERIFY2(listed.out.contains("    键5 模式1：" + unknown + " → 命令:calc\n"), qPrintable(listed.out));
+        const QJsonObject change = Entries(receiver).at(0).toObject()["changes"].toArray().at(0).toObject();
+        QVERIFY(change["old"].isNull());
+        QCOMPARE(change["new"].toString(), QString("命令:calc"));
+
+        const Ran undo = RunCli(receiver, {"undo", "--dry-run"});
+        QVERIFY2(undo.out.contains("键5 模式1：命令:calc → " + unknown), qPrintable(undo.out));
+    }
+
     void aCommandThatWritesNothingRecordsNothing()
     {
         FreshHistory();
@@ -158,15 +211,23 @@ private slots:
         QCOMPARE(Entries(receiver).size(), 1);
     }
 
+    // A change that reads the receiver anyway records from those reads.
     void noHistorySendsOnlyTheCommandsWithoutIt_data()
     {
         QTest::addColumn<QStringList>("change");
-        QTest::newRow("assign") << QStringList{"assign", "5", "--modes", "1", "键盘:a"};
-        QTest::newRow("clear") << QStringList{"clear-data", "--mode", "2", "--yes"};
+        QTest::addColumn<bool>("readsAnyway");
+        QTest::newRow("assign") << QStringList{"assign", "5", "--modes", "1", "键盘:a"} << false;
+        QTest::newRow("clear") << QStringList{"clear-data", "--mode", "2", "--yes"} << false;
+        QTest::newRow("import-codes --only-changes")
+            << QStringList{"import-codes", File("codes.bin", QByteArray(128, 9)), "--only-changes"} << true;
+        QTest::newRow("import-data --only-changes")
+            << QStringList{"import-data", File("all.bin", QByteArray(7936, 0x21)), "--only-changes"} << true;
+        QTest::newRow("clear-data --only-changes") << QStringList{"clear-data", "--yes", "--only-changes"} << true;
     }
     void noHistorySendsOnlyTheCommandsWithoutIt()
     {
         QFETCH(QStringList, change);
+        QFETCH(bool, readsAnyway);
         FreshHistory();
         EmulatedReceiver recorded, unrecorded;
         SetMemory(recorded, RandomReceiver(9));
@@ -174,10 +235,14 @@ private slots:
         QCOMPARE(RunCli(recorded, change).status, 0);
         QCOMPARE(RunCli(unrecorded, change + QStringList{"--no-history"}).status, 0);
         QCOMPARE(Entries(recorded).size(), 1);
-        // The history adds reads, and nothing else.
+        // The history adds reads where the change has not read, and nothing else.
         const auto& all = recorded.port().sent();
         const auto& bare = unrecorded.port().sent();
-        QVERIFY(all.size() > bare.size());
+        if (readsAnyway)
+            QCOMPARE(recorded.readsSent(), unrecorded.readsSent());
+        else
+            QVERIFY(recorded.readsSent() > unrecorded.readsSent());
+        QCOMPARE(all.size() - bare.size(), std::size_t(recorded.readsSent() - unrecorded.readsSent()));
         QCOMPARE(Writes(all), Writes(bare));
         QCOMPARE(MemoryOf(recorded), MemoryOf(unrecorded));
 
@@ -190,18 +255,59 @@ private slots:
         QCOMPARE(Entries(recorded).size(), 1);
     }
 
+    // An entry that cannot be written stops the change before its first write, a full disk as an
+    // unwritable folder, and says why; --no-history lets it go on.
+    void unwritableHistoryRefusesBeforeWriting_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("why");
+        const QStringList assign{"assign", "5", "--modes", "1", "键盘:a"};
+        QTest::newRow("folder is a file") << assign << false << "无法创建历史目录";
+        QTest::newRow("full disk") << assign << true << "文件太大";
+        // Refused after the reads it makes anyway, still before any write.
+        QTest::newRow("full disk, --only-changes")
+            << QStringList{"import-codes", File("codes.bin", QByteArray(128, 9)), "--only-changes"} << true
+            << "文件太大";
+    }
     void unwritableHistoryRefusesBeforeWriting()
     {
-        qputenv("XDG_STATE_HOME", File("a-file", "x").toUtf8());
+        QFETCH(QStringList, change);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, why);
+        if (fullDisk)
+            FreshHistory();
+        else
+            qputenv("XDG_STATE_HOME", File("a-file", "x").toUtf8());
         EmulatedReceiver receiver;
         SetMemory(receiver, RandomReceiver(11));
         const QByteArray before = MemoryOf(receiver);
-        const Ran ran = RunCli(receiver, {"assign", "5", "--modes", "1", "键盘:a"});
-        QCOMPARE(ran.status, 3);
-        QVERIFY2(ran.err.contains("--no-history"), qPrintable(ran.err));
-        QVERIFY(std::none_of(receiver.port().sent().begin(), receiver.port().sent().end(), IsWrite));
-        QCOMPARE(MemoryOf(receiver), before);
-        QCOMPARE(RunCli(receiver, {"assign", "5", "--modes", "1", "键盘:a", "--no-history"}).status, 0);
+        Ran refused, unrecorded;
+        int writtenWhenRefused = -1;
+        QByteArray heldWhenRefused;
+        {
+            std::optional<FileSizeLimit> disk;
+            if (fullDisk)
+                QVERIFY(disk.emplace(16).applied());
+            refused = RunCli(receiver, change);
+            writtenWhenRefused = receiver.writesSent();
+            heldWhenRefused = MemoryOf(receiver);
+            unrecorded = RunCli(receiver, change + QStringList{"--no-history"});
+        }
+        QCOMPARE(refused.status, 3);
+        QVERIFY2(refused.err.contains("无法记录历史，没有向接收器写入任何内容。") && refused.err.contains(why) &&
+                     refused.err.contains("--no-history"),
+                 qPrintable(refused.err));
+        QCOMPARE(writtenWhenRefused, 0);
+        QCOMPARE(heldWhenRefused, before);
+        QCOMPARE(unrecorded.status, 0);
+        QVERIFY(MemoryOf(receiver) != before);
+        if (fullDisk) {
+            // Nothing is left behind, not even the entry's temporary file.
+            const QDir folder(qEnvironmentVariable("XDG_STATE_HOME") + "/starbridge/history");
+            QVERIFY(folder.exists());
+            QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 
     void undoRefusesWhereTheReceiverChangedSince()
