@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "protocol/requests.h"
 #include "settings_file.h"
@@ -195,7 +196,10 @@ ChangesTransfer Run(CommandPort& port, Sending sending, Strip strip, const std::
 {
     if (observer.ready)
         observer.ready();
-    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress, observer.planned)};
+    // Sent before the result is built: GCC 12 releases the closing text twice when a call inside
+    // the braces of an aggregate throws, as a stopped transfer does.
+    ChangesRun run = SendChanges(port, sending, strip, writes, observer.progress, observer.planned);
+    return {{Outcome::Done, closing}, std::move(run)};
 }
 
 }  // namespace
