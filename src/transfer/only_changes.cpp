@@ -193,7 +193,10 @@ ChangesTransfer Run(CommandPort& port, Sending sending, Strip strip, const std::
 {
     if (observer.ready)
         observer.ready();
-    return {{Outcome::Done, closing}, SendChanges(port, sending, strip, writes, observer.progress)};
+    // The writes first: GCC 12 destroys an already built member of a braced result twice when a
+    // later one throws, and a stopped transfer throws.
+    ChangesRun run = SendChanges(port, sending, strip, writes, observer.progress);
+    return {{Outcome::Done, closing}, std::move(run)};
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // starbridge-cli speaks the desktop's language: English under an English locale, and under the C
 // and Chinese locales exactly the Chinese it always printed, with the same exit status either way.
+// (A stopped write's ending in English is in the endings test.)
 #include <QtTest>
 
 #include <QRegularExpression>
 
 #include "cli_run.h"
-#include "in_process.h"
 #include "language/language.h"
 
 using namespace starbridge;
@@ -51,6 +51,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(rig_.valid());
+        QVERIFY(rig_.StartSim());
+        serving_ = true;
         QVERIFY(WriteFile(rig_.file("there.bin"), QByteArray(128, 3)));
         QVERIFY(WriteFile(rig_.file("bad.json"), R"({"keys": [1 2]})"));
     }
@@ -92,9 +94,16 @@ private slots:
             << QStringList{"\"" + there + "\": Replace the existing file? [y/N] ",
                            "\"" + there + "\" was not replaced; nothing was done (add --yes to skip the question)."}
             << true;
-        QTest::newRow("no receiver") << QStringList{"list-devices"} << QByteArray() << false
-                                     << QStringList{"控制器未连接！", "没有找到任何接收器接口。"}
-                                     << QStringList{"Receiver not connected!", "No receiver interface was found."} << true;
+        // The stopped receiver's socket is still there: a table, and the words for a receiver gone.
+        QTest::newRow("a receiver gone") << QStringList{"list"} << QByteArray() << false
+                                         << QStringList{"类型\t路径\t状态\n虚拟\t",
+                                                        "\t无法打开：没有程序在提供它（starbridge-sim 已不在运行）\n",
+                                                        "控制器未连接！\n找到了接收器接口，但没有一个能打开。\n"}
+                                         << QStringList{"Type\tPath\tState\nvirtual\t",
+                                                        "\tcannot open: nothing serves it (starbridge-sim is no longer running)\n",
+                                                        "Receiver not connected!\nReceiver interfaces were found, but none of "
+                                                        "them opens.\n"}
+                                         << true;
     }
 
     void followsTheLocale()
@@ -132,41 +141,6 @@ private slots:
                 inChinese = ran;
             }
         }
-    }
-
-    // A write stopped half-way says what it left, in the language in use.
-    void stoppedWriteEnding_data()
-    {
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("Chinese") << false
-                                 << "控制器未连接！\n接收器只写入了一部分（128 个写入命令中发送了 1 个）。"
-                                    "再次运行同一条命令即可写完；加 --only-changes 只发送还不同的部分。\n";
-        QTest::newRow("English") << true
-                                 << "Receiver not connected!\nThe receiver was only partly written (1 of 128 write "
-                                    "commands sent). Run the same command again to finish; add --only-changes to send "
-                                    "only what still differs.\n";
-    }
-
-    void stoppedWriteEnding()
-    {
-        QFETCH(bool, english);
-        QFETCH(QString, said);
-        QTemporaryDir folder;
-        const QString codes = folder.filePath("codes.bin");
-        QVERIFY(WriteFile(codes, QByteArray(128, 3)));
-        const QStringList command{"import-codes", codes};
-        // Silent after the reads and one write.
-        EmulatedReceiver probe;
-        RunCli(probe, command);
-        EmulatedReceiver receiver;
-        receiver.port().fallSilentAfter(static_cast<int>(probe.port().sent().size()) - probe.writesSent() + 1);
-
-        language::UseLanguage(english ? text::Language::English : text::Language::Chinese);
-        const Ran ran = RunCli(receiver, command);
-        language::UseLanguage(text::Language::Chinese);
-        QCOMPARE(ran.status, 1);
-        QVERIFY2(ran.err.endsWith(said), qPrintable(ran.err));
     }
 };
 
