@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>需要 8 个目标模式（模式1 至 模式8 各一个），但给了 %1 个</source>
-            <translation>8 target modes are needed (one each for modes 1 to 8), but %1 were given</translation>
+            <translation>8 target modes are needed (one each for modes 1 to 8), not %1</translation>
         </message>
         <message>
             <source>秒数“%1”不对：应为大于 0 的数，最多 86400（一天）</source>
@@ -65,7 +65,7 @@
         </message>
         <message>
             <source>“%1”中有 %2 处错误，没有向接收器发送任何命令。“starbridge-cli functions”列出全部功能文字。</source>
-            <translation>"%1" has %2 errors; no command was sent to the receiver. "starbridge-cli functions" lists every function text.</translation>
+            <translation>"%1" has %2 error(s); no command was sent to the receiver. "starbridge-cli functions" lists every function text.</translation>
         </message>
         <message>
             <source>“%1”没有写任何按键、红外码或开机键，没有什么要应用的；没有向接收器发送任何命令。</source>
@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>--dry-run：以上 %1 处不同没有写入。</source>
-            <translation>--dry-run: the %1 differences above were not written.</translation>
+            <translation>--dry-run: the difference(s) above (%1) were not written.</translation>
         </message>
         <message>
             <source>应用</source>
@@ -93,7 +93,7 @@
         </message>
         <message>
             <source>已应用：%1 处不同，发送了 %2 个写入命令。</source>
-            <translation>Applied: %1 differences, %2 write commands sent.</translation>
+            <translation>Applied %1 difference(s) with %2 write command(s).</translation>
         </message>
         <message>
             <source>、</source>
@@ -189,7 +189,7 @@
         </message>
         <message>
             <source>在 %1 秒内没有收到遥控器按键，已取消；接收器中没有写入任何内容。</source>
-            <translation>No remote key arrived within %1 seconds, so learning was cancelled; nothing was written to the receiver.</translation>
+            <translation>No remote key arrived within %1 s, so learning was cancelled; nothing was written to the receiver.</translation>
         </message>
         <message>
             <source>已取消学习；接收器中没有写入任何内容。</source>
@@ -281,7 +281,7 @@
         </message>
         <message>
             <source>读取 %1 次，写入 %2 次：只写入了与接收器不同的内容。</source>
-            <translation>%1 reads, %2 writes: only what differed from the receiver was written.</translation>
+            <translation>Reads: %1, writes: %2; only what differed from the receiver was written.</translation>
         </message>
         <message>
             <source>“%1”有 %2 字节；加 --mode 时应为 960 字节的单模式数据文件（所有模式的数据文件请不加 --mode）。</source>
@@ -313,7 +313,7 @@
         </message>
         <message>
             <source>没有第 %1 条历史记录：共有 %2 条（starbridge-cli history 列出它们）。</source>
-            <translation>There is no history entry %1: there are %2 (starbridge-cli history lists them).</translation>
+            <translation>There is no history entry %1: the entries are numbered 1 to %2 (starbridge-cli history lists them).</translation>
         </message>
         <message>
             <source>第 %1 条记录（%2）</source>
@@ -345,7 +345,7 @@
         </message>
         <message>
             <source>已撤销%1：发送了 %2 个写入命令。</source>
-            <translation>Undid %1: %2 write commands sent.</translation>
+            <translation>Undid %1 with %2 write command(s).</translation>
         </message>
         <message>
             <source>键%1 红外码：%2 → %3</source>
@@ -617,7 +617,7 @@
         </message>
         <message>
             <source>校验失败：接收器中有 %1 个地址与文件不同。</source>
-            <translation>Verification failed: %1 addresses of the receiver differ from the file.</translation>
+            <translation>Verification failed: %1 address(es) of the receiver differ from the file.</translation>
         </message>
         <message>
             <source>再次运行同一条命令即可写完；加 --only-changes 只发送还不同的部分。</source>
@@ -653,7 +653,7 @@
         </message>
         <message>
             <source>全部 %1 个写入命令都已发送。</source>
-            <translation>All %1 write commands were sent.</translation>
+            <translation>Every write command was sent (%1).</translation>
         </message>
         <message>
             <source>接收器只清除了一部分（%1 个写入命令中发送了 %2 个）。</source>
@@ -665,11 +665,15 @@
         </message>
         <message>
             <source>接收器只清除了一部分（发送了 %1 个写入命令）。</source>
-            <translation>The receiver was only partly cleared (%1 write commands sent).</translation>
+            <translation>The receiver was only partly cleared (write commands sent: %1).</translation>
         </message>
         <message>
             <source>接收器只写入了一部分（发送了 %1 个写入命令）。</source>
-            <translation>The receiver was only partly written (%1 write commands sent).</translation>
+            <translation>The receiver was only partly written (write commands sent: %1).</translation>
+        </message>
+        <message>
+            <source>%1“%2”</source>
+            <translation>%1, "%2"</translation>
         </message>
     </context>
     <context>

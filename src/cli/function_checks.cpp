@@ -37,7 +37,8 @@ std::string UnstorableCharacters(std::u32string_view text)
         if (functions::CommandCharacterShows(c) || named.find(c) != std::u32string::npos)
             continue;
         named += c;
-        list += text::Fill(text::Tr("cli", "“%1”"), {CharacterName(c)});
+        list = list.empty() ? text::Fill(text::Tr("cli", "“%1”"), {CharacterName(c)})
+                            : text::Fill(text::Tr("cli", "%1“%2”"), {list, CharacterName(c)});
     }
     return list;
 }
