@@ -6,9 +6,7 @@
 #include <QRegularExpression>
 
 #include "cli_run.h"
-#include "language/language.h"
 
-using namespace starbridge;
 using namespace starbridge::clitest;
 
 namespace {
