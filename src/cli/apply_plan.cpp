@@ -8,6 +8,7 @@
 #include "file_image.h"
 #include "functions/describe.h"
 #include "transfer/mode_data.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -131,9 +132,10 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
         const std::string expected = written ? ShownAlone(text) : text.text;
         const std::string shown = Describe(after, text.key, text.mode);
         if (shown != expected)
-            result.refusals.push_back("键" + std::to_string(text.key + 1) + " 模式" + std::to_string(text.mode + 1) +
-                                      "：写的是“" + text.text + "”，但应用后接收器显示的会是“" + shown +
-                                      "”（模式1中的模式切换使按键在每个模式中都是模式切换键）");
+            result.refusals.push_back(text::Fill(text::Tr("cli", "键%1 模式%2：写的是“%3”，但应用后接收器显示的会是“%4”"
+                                                                 "（模式1中的模式切换使按键在每个模式中都是模式切换键）"),
+                                                 {std::to_string(text.key + 1), std::to_string(text.mode + 1), text.text,
+                                                  shown}));
     }
     // Learning refuses a code that another key holds already.
     for (const KeyIndex k : codesWritten) {
@@ -142,8 +144,9 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
             continue;
         for (KeyIndex other = 0; other < KeyCount; ++other)
             if (other != k && SameCode(CodeOf(after, other), code)) {
-                result.refusals.push_back("键" + std::to_string(k + 1) + " 红外码：" + actions::CodeText(code) +
-                                          "已经属于键" + std::to_string(other + 1) + "：此按键码已被使用！");
+                result.refusals.push_back(text::Fill(text::Tr("cli", "键%1 红外码：%2已经属于键%3：此按键码已被使用！"),
+                                                     {std::to_string(k + 1), actions::CodeText(code),
+                                                      std::to_string(other + 1)}));
                 break;
             }
     }

@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "function_checks.h"
+#include "text/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@ std::optional<int> Whole(const std::string& text, int least, int most)
     return value;
 }
 
-std::string Quoted(const std::string& text) { return "“" + text + "”"; }
-
 }  // namespace
 
 bool IsNumber(const std::string& text)
@@ -37,20 +36,21 @@ Read<KeyIndex> ReadKey(const std::string& text)
 {
     if (const std::optional<int> n = Whole(text, 1, KeyCount))
         return {*n - 1, {}};
-    return {std::nullopt, "按键编号" + Quoted(text) + "不对：应为 1 至 64"};
+    return {std::nullopt, text::Fill(text::Tr("cli", "按键编号“%1”不对：应为 1 至 64"), {text})};
 }
 
 Read<ModeIndex> ReadMode(const std::string& text)
 {
     if (const std::optional<int> n = Whole(text, 1, ModeCount))
         return {*n - 1, {}};
-    return {std::nullopt, "模式" + Quoted(text) + "不对：应为 1 至 8"};
+    return {std::nullopt, text::Fill(text::Tr("cli", "模式“%1”不对：应为 1 至 8"), {text})};
 }
 
 Read<ModeSelection> ReadModeList(const std::string& text)
 {
     ModeSelection modes{};
-    const std::string wrong = "模式列表" + Quoted(text) + "不对：应为 1 至 8 的编号，以逗号分隔，可以写范围，例如 1,3,5-8；或者 all";
+    const std::string wrong = text::Fill(
+        text::Tr("cli", "模式列表“%1”不对：应为 1 至 8 的编号，以逗号分隔，可以写范围，例如 1,3,5-8；或者 all"), {text});
     if (text == "all") {
         modes.fill(true);
         return {modes, {}};
@@ -75,7 +75,8 @@ Read<actions::ModeTargets> ReadModeTargets(const std::vector<std::string>& texts
 {
     actions::ModeTargets targets{};
     if (texts.size() != targets.size())
-        return {std::nullopt, "需要 8 个目标模式（模式1 至 模式8 各一个），但给了 " + std::to_string(texts.size()) + " 个"};
+        return {std::nullopt, text::Fill(text::Tr("cli", "需要 8 个目标模式（模式1 至 模式8 各一个），但给了 %1 个"),
+                                         {std::to_string(texts.size())})};
     for (std::size_t m = 0; m < texts.size(); ++m) {
         const std::optional<int> target = Whole(texts[m], 1, ModeCount);
         if (!target)
@@ -87,7 +88,7 @@ Read<actions::ModeTargets> ReadModeTargets(const std::vector<std::string>& texts
 
 Read<std::chrono::milliseconds> ReadSeconds(const std::string& text)
 {
-    const std::string wrong = "秒数" + Quoted(text) + "不对：应为大于 0 的数，最多 86400（一天）";
+    const std::string wrong = text::Fill(text::Tr("cli", "秒数“%1”不对：应为大于 0 的数，最多 86400（一天）"), {text});
     const bool digitsAndPoint = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || c == '.';
     });

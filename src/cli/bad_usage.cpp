@@ -1,13 +1,14 @@
 #include "commands.h"
 #include "messages/exit_status.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
 int BadUsage(Console& console, const std::string& command, const std::string& problem)
 {
-    console.Tell("starbridge-cli：" + problem + "。");
-    console.Tell(command.empty() ? std::string("用“starbridge-cli --help”查看用法。")
-                                 : "用“starbridge-cli help " + command + "”查看用法。");
+    console.Tell(text::Fill(text::Tr("cli", "starbridge-cli：%1。"), {problem}));
+    console.Tell(command.empty() ? text::Tr("cli", "用“starbridge-cli --help”查看用法。")
+                                 : text::Fill(text::Tr("cli", "用“starbridge-cli help %1”查看用法。"), {command}));
     return ExitBadUsage;
 }
 

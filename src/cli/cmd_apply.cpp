@@ -7,6 +7,7 @@
 #include "functions/describe.h"
 #include "interrupt.h"
 #include "planned_change.h"
+#include "text/translate.h"
 #include "transfer/file_access.h"
 
 namespace starbridge::cli {
@@ -48,22 +49,24 @@ int RunApply(const Invocation& invocation, Tools& tools)
         return ExitFileFailed;
     }
     if (file.bytes.size() > LongestJson) {
-        tools.console.Tell("“" + path + "”太长，不是 show --json 输出的配置。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "“%1”太长，不是 show --json 输出的配置。"), {path}));
         return ExitFileFailed;
     }
     // A file that is not such JSON cannot be read at all, as a backup of the wrong length cannot;
     // wrong keys, modes or texts in it are written wrong, as on the command line.
     const ConfigurationRead read = ReadConfigurationJson(file.bytes);
     if (read.unreadable) {
-        tools.console.Tell("“" + path + "”" + *read.unreadable);
+        tools.console.Tell(text::Fill(text::Tr("cli", "“%1”%2"), {path, *read.unreadable}));
         return ExitFileFailed;
     }
     if (!read.errors.empty())
         return Refused(tools, read.errors,
-                       "“" + path + "”中有 " + std::to_string(read.errors.size()) +
-                           " 处错误，没有向接收器发送任何命令。“starbridge-cli functions”列出全部功能文字。");
+                       text::Fill(text::Tr("cli", "“%1”中有 %2 处错误，没有向接收器发送任何命令。"
+                                                  "“starbridge-cli functions”列出全部功能文字。"),
+                                  {path, std::to_string(read.errors.size())}));
     if (read.namesNothing()) {
-        tools.console.Tell("“" + path + "”没有写任何按键、红外码或开机键，没有什么要应用的；没有向接收器发送任何命令。");
+        tools.console.Tell(text::Fill(
+            text::Tr("cli", "“%1”没有写任何按键、红外码或开机键，没有什么要应用的；没有向接收器发送任何命令。"), {path}));
         return ExitDone;
     }
 
@@ -75,25 +78,26 @@ int RunApply(const Invocation& invocation, Tools& tools)
         if (text.refusal && functions::DescribeFunction(tools.receiver, text.key, text.mode) != text.text)
             refused.push_back(*text.refusal);
     if (!refused.empty())
-        return Refused(tools, refused, "接收器中没有写入任何内容。");
+        return Refused(tools, refused, text::Tr("cli", "接收器中没有写入任何内容。"));
 
     const Scope scope = ScopeOf(wanted);
     const memory::Image now = ReadReceiver(tools, scope);
     const ApplyPlan planned = PlanApply(now, wanted, tools.receiver.commandReport());
     if (!planned.refusals.empty())
-        return Refused(tools, planned.refusals, "接收器中没有写入任何内容。");
+        return Refused(tools, planned.refusals, text::Tr("cli", "接收器中没有写入任何内容。"));
 
     const std::vector<Change> changes = Compare(now.bytes(), planned.plan.after().bytes(), scope, false);
     PrintChanges(tools.console, changes);
     if (invocation.has("dry-run")) {
-        tools.console.Tell(changes.empty() ? "接收器已与文件相同。"
-                                           : "--dry-run：以上 " + std::to_string(changes.size()) + " 处不同没有写入。");
+        tools.console.Tell(changes.empty() ? text::Tr("cli", "接收器已与文件相同。")
+                                           : text::Fill(text::Tr("cli", "--dry-run：以上 %1 处不同没有写入。"),
+                                                        {std::to_string(changes.size())}));
         return ExitDone;
     }
-    const int sent = SendChangingWrites(tools, planned.plan, "应用");
-    tools.console.Tell(sent == 0 ? "接收器已与文件相同，没有写入任何内容。"
-                                 : "已应用：" + std::to_string(changes.size()) + " 处不同，发送了 " +
-                                       std::to_string(sent) + " 个写入命令。");
+    const int sent = SendChangingWrites(tools, planned.plan, text::Tr("cli", "应用"));
+    tools.console.Tell(sent == 0 ? text::Tr("cli", "接收器已与文件相同，没有写入任何内容。")
+                                 : text::Fill(text::Tr("cli", "已应用：%1 处不同，发送了 %2 个写入命令。"),
+                                              {std::to_string(changes.size()), std::to_string(sent)}));
     return ExitDone;
 }
 

@@ -9,6 +9,7 @@
 #include "functions/function_text.h"
 #include "function_checks.h"
 #include "planned_change.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -23,7 +24,7 @@ std::string ModeNames(const ModeSelection& modes)
     for (ModeIndex m = 0; m < ModeCount; ++m) {
         if (!modes[static_cast<std::size_t>(m)])
             continue;
-        names += (names.empty() ? "" : "、") + std::string("模式") + std::to_string(m + 1);
+        names += (names.empty() ? "" : text::Tr("cli", "、")) + text::Fill(text::Tr("cli", "模式%1"), {std::to_string(m + 1)});
     }
     return names;
 }
@@ -33,23 +34,24 @@ int UnknownFunction(Tools& tools, const std::string& text, functions::FunctionTe
     using functions::FunctionTextProblem;
     switch (problem) {
     case FunctionTextProblem::ModeSwitch:
-        return BadUsage(tools.console, "assign", "“" + text + "”是模式切换键，请用 starbridge-cli mode-switch 设定");
+        return BadUsage(tools.console, "assign",
+                        text::Fill(text::Tr("cli", "“%1”是模式切换键，请用 starbridge-cli mode-switch 设定"), {text}));
     case FunctionTextProblem::NotAssignable:
-        return BadUsage(tools.console, "assign", "“未定义”不是可以设定的功能");
+        return BadUsage(tools.console, "assign", text::Tr("cli", "“未定义”不是可以设定的功能"));
     case FunctionTextProblem::BadEncoding:
-        return BadUsage(tools.console, "assign", "功能文字不是 UTF-8 编码");
+        return BadUsage(tools.console, "assign", text::Tr("cli", "功能文字不是 UTF-8 编码"));
     case FunctionTextProblem::Unknown:
     case FunctionTextProblem::None:
         break;
     }
-    tools.console.Tell("starbridge-cli：没有叫“" + text + "”的功能。");
+    tools.console.Tell(text::Fill(text::Tr("cli", "starbridge-cli：没有叫“%1”的功能。"), {text}));
     const std::vector<std::string> close = functions::CloseFunctionTexts(text, MostSuggestions);
     if (!close.empty()) {
-        tools.console.Tell("相近的有：");
+        tools.console.Tell(text::Tr("cli", "相近的有："));
         for (const std::string& candidate : close)
             tools.console.Tell("  " + candidate);
     }
-    tools.console.Tell("“starbridge-cli functions”列出全部功能；运行命令写作“命令:”加命令本身。");
+    tools.console.Tell(text::Tr("cli", "“starbridge-cli functions”列出全部功能；运行命令写作“命令:”加命令本身。"));
     return ExitBadUsage;
 }
 
@@ -57,14 +59,16 @@ int UnknownFunction(Tools& tools, const std::string& text, functions::FunctionTe
 // mode 1 writes over that mark.
 void TellAboutModeSwitch(Tools& tools, KeyIndex k, const ModeSelection& modes)
 {
-    const std::string key = "键" + std::to_string(k + 1);
+    const std::string key = std::to_string(k + 1);
     if (modes[0]) {
-        tools.console.Tell("注意：" + key + "原来是模式切换键；模式1的新功能写在了模式切换标记的位置上，" + key +
-                           "不再是模式切换键。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "注意：键%1原来是模式切换键；模式1的新功能写在了模式切换标记的位置上，"
+                                                      "键%1不再是模式切换键。"),
+                                      {key}));
         return;
     }
-    tools.console.Tell("注意：" + key + "是模式切换键。模式1中的模式切换标记让它在每个模式中都切换模式：新功能" +
-                       "既不会显示，也不会起作用，直到模式1设定了别的功能、取消了模式切换为止。");
+    tools.console.Tell(text::Fill(text::Tr("cli", "注意：键%1是模式切换键。模式1中的模式切换标记让它在每个模式中都切换模式："
+                                                  "新功能既不会显示，也不会起作用，直到模式1设定了别的功能、取消了模式切换为止。"),
+                                  {key}));
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ int RunAssign(const Invocation& invocation, Tools& tools)
         return BadUsage(tools.console, invocation.command, key.problem);
     const std::optional<std::string> modesText = invocation.value("modes");
     if (!modesText)
-        return BadUsage(tools.console, invocation.command, "缺少 --modes LIST：要设定哪些模式");
+        return BadUsage(tools.console, invocation.command, text::Tr("cli", "缺少 --modes LIST：要设定哪些模式"));
     const Read<ModeSelection> modes = ReadModeList(*modesText);
     if (!modes.value)
         return BadUsage(tools.console, invocation.command, modes.problem);
@@ -97,8 +101,8 @@ int RunAssign(const Invocation& invocation, Tools& tools)
                   static_cast<void>(actions::Assign(port, k, *modes.value, parsed.function));
               }));
     // Said as show will print it, which may differ from what was typed ("键盘:Ctl+a" for "键盘:Ctl+A").
-    tools.console.Print("键" + std::to_string(k + 1) + "在" + ModeNames(*modes.value) +
-                        "中已设定为：" + functions::ShownOnceStored(parsed.function));
+    tools.console.Print(text::Fill(text::Tr("cli", "键%1在%2中已设定为：%3"),
+                                   {std::to_string(k + 1), ModeNames(*modes.value), functions::ShownOnceStored(parsed.function)}));
     if (wasModeSwitch)
         TellAboutModeSwitch(tools, k, *modes.value);
     return ExitDone;
@@ -120,9 +124,10 @@ int RunModeSwitch(const Invocation& invocation, Tools& tools)
               }));
     std::string shown;
     for (ModeIndex m = 0; m < ModeCount; ++m)
-        shown += (m ? "，" : "") + std::string("模式") + std::to_string(m + 1) + "→模式" +
-                 std::to_string((*targets.value)[static_cast<std::size_t>(m)] + 1);
-    tools.console.Print("键" + std::to_string(*key.value + 1) + "已设为模式切换键：" + shown);
+        shown += (m ? text::Tr("cli", "，") : "") +
+                 text::Fill(text::Tr("cli", "模式%1→模式%2"),
+                            {std::to_string(m + 1), std::to_string((*targets.value)[static_cast<std::size_t>(m)] + 1)});
+    tools.console.Print(text::Fill(text::Tr("cli", "键%1已设为模式切换键：%2"), {std::to_string(*key.value + 1), shown}));
     return ExitDone;
 }
 

@@ -6,6 +6,7 @@
 #include "config_diff.h"
 #include "messages/exit_status.h"
 #include "key_listing.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -18,11 +19,11 @@ constexpr const char* ReceiverOperand = "-";
 std::string KindInWords(transfer::FileKind kind)
 {
     switch (kind) {
-    case transfer::FileKind::Settings: return "设定文件";
-    case transfer::FileKind::OneMode: return "单模式数据文件";
+    case transfer::FileKind::Settings: return text::Tr("cli", "设定文件");
+    case transfer::FileKind::OneMode: return text::Tr("cli", "单模式数据文件");
     case transfer::FileKind::AllModes: break;
     }
-    return "所有模式数据文件";
+    return text::Tr("cli", "所有模式数据文件");
 }
 
 // One side: a backup, or the receiver when empty.
@@ -39,7 +40,7 @@ int RunDiff(const Invocation& invocation, Tools& tools)
     const std::string first = operands[0];
     const std::string second = operands.size() > 1 ? operands[1] : ReceiverOperand;
     if (first == ReceiverOperand && second == ReceiverOperand)
-        return BadUsage(tools.console, Command, "两边都是接收器：至少要给一个备份文件");
+        return BadUsage(tools.console, Command, text::Tr("cli", "两边都是接收器：至少要给一个备份文件"));
 
     Side a, b;
     for (const auto& [side, operand] : {std::pair{&a, first}, std::pair{&b, second}}) {
@@ -51,8 +52,9 @@ int RunDiff(const Invocation& invocation, Tools& tools)
         side->backup = std::move(read.backup);
     }
     if (a.backup && b.backup && a.backup->kind != b.backup->kind) {
-        tools.console.Tell("“" + a.backup->path + "”是" + KindInWords(a.backup->kind) + "，“" + b.backup->path + "”是" +
-                           KindInWords(b.backup->kind) + "：只能比较同一种文件（按长度区分）。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "“%1”是%2，“%3”是%4：只能比较同一种文件（按长度区分）。"),
+                                      {a.backup->path, KindInWords(a.backup->kind), b.backup->path,
+                                       KindInWords(b.backup->kind)}));
         return ExitFileFailed;
     }
 

@@ -8,12 +8,11 @@
 #include "commands.h"
 #include "messages/exit_status.h"
 #include "history_view.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
 namespace {
-
-constexpr char WindowNotRecorded[] = "星桥助手窗口所做的改动不记录在历史中。";
 
 QDateTime TimeOf(const history::Entry& entry) { return QDateTime::fromMSecsSinceEpoch(entry.timeMs); }
 
@@ -43,19 +42,19 @@ int RunHistory(const Invocation& invocation, Tools& tools)
     if (invocation.has("json"))
         return PrintJson(tools, entries);
     if (entries.empty())
-        tools.console.Print("还没有历史记录。");
+        tools.console.Print(text::Tr("cli", "还没有历史记录。"));
     int number = 0;
     for (const history::Entry& entry : entries) {
         std::string heading = std::to_string(++number) + "  " +
                               TimeOf(entry).toString("yyyy-MM-dd HH:mm:ss").toStdString() + "  " + entry.commandLine;
         if (!entry.finished)
-            heading += "  （没有完成：可能只写入了一部分）";
+            heading += text::Tr("cli", "  （没有完成：可能只写入了一部分）");
         tools.console.Print(heading);
         const std::vector<Change> changes = ChangesOf(entry);
         for (const Change& change : changes)
             tools.console.Print("    " + ChangeLine(change));
     }
-    tools.console.Tell(WindowNotRecorded);
+    tools.console.Tell(text::Tr("cli", "星桥助手窗口所做的改动不记录在历史中。"));
     return ExitDone;
 }
 

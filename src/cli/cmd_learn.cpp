@@ -6,6 +6,7 @@
 #include "messages/exit_status.h"
 #include "interrupt.h"
 #include "planned_change.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -29,17 +30,18 @@ Timeout ReadTimeout(const Invocation& invocation)
 int WaitEnded(Tools& tools, const link::Cancelled& stopped, const Invocation& invocation)
 {
     if (stopped.why == link::Cancelled::Why::TimedOut) {
-        tools.console.Tell("在 " + *invocation.value("timeout") + " 秒内没有收到遥控器按键，已取消；接收器中没有写入任何内容。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "在 %1 秒内没有收到遥控器按键，已取消；接收器中没有写入任何内容。"),
+                                      {*invocation.value("timeout")}));
         return ExitNotDone;
     }
-    tools.console.Tell("已取消学习；接收器中没有写入任何内容。");
+    tools.console.Tell(text::Tr("cli", "已取消学习；接收器中没有写入任何内容。"));
     return InterruptedStatus();
 }
 
 // A learn answered with 255/255 carries no code: storing it would clear the key it was meant to set.
 int NoCodeSent(Tools& tools, const std::string& what)
 {
-    tools.console.Tell("接收器没有收到遥控器的码（回答的是客户码255，数据码255）；" + what + "没有改动。");
+    tools.console.Tell(text::Fill(text::Tr("cli", "接收器没有收到遥控器的码（回答的是客户码255，数据码255）；%1没有改动。"), {what}));
     return ExitNotDone;
 }
 
@@ -76,12 +78,12 @@ int RunLearn(const Invocation& invocation, Tools& tools)
     try {
         const LearnedCode captured = AwaitKey(tools, k, timeout.limit, actions::text::PressRemoteKey);
         if (!captured.learned())
-            return NoCodeSent(tools, "键" + std::to_string(k + 1));
+            return NoCodeSent(tools, text::Fill(text::Tr("cli", "键%1"), {std::to_string(k + 1)}));
         tools.console.Tell(actions::text::SearchingForCode);
         if (actions::CodeInUse(tools.receiver, captured)) {
             tools.console.Tell(actions::text::CodeAlreadyUsed);
-            tools.console.Tell("（" + actions::CodeText(captured) + "）已经属于某个按键，键" + std::to_string(k + 1) +
-                               "没有改动。");
+            tools.console.Tell(text::Fill(text::Tr("cli", "（%1）已经属于某个按键，键%2没有改动。"),
+                                          {actions::CodeText(captured), std::to_string(k + 1)}));
             return ExitNotDone;
         }
         // The last moment a Ctrl-C can still keep the receiver as it was.
@@ -104,10 +106,10 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
         // The learn command names a key slot; with no key selected the window names slot 0.
         const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, actions::text::PressRemoteForPowerKey);
         if (!captured.learned())
-            return NoCodeSent(tools, "开机键");
+            return NoCodeSent(tools, text::Tr("cli", "开机键"));
         StopIfInterrupted();
         SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StorePowerKeyCode(port, captured); }));
-        tools.console.Print(std::string(actions::text::PowerKeyLearned) + "（" + actions::CodeText(captured) + "）");
+        tools.console.Print(text::Fill(text::Tr("cli", "%1（%2）"), {actions::text::PowerKeyLearned, actions::CodeText(captured)}));
         return ExitDone;
     } catch (const link::Cancelled& stopped) {
         return WaitEnded(tools, stopped, invocation);

@@ -12,6 +12,7 @@
 #include "link/runtime_folder.h"
 #include "messages/ending_messages.h"
 #include "text_table.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -45,12 +46,12 @@ std::vector<Found> Discover()
 std::string StateText(const Found& row)
 {
     switch (row.error) {
-    case link::OpenError::None: return row.chosen ? "可以打开（使用这个）" : "可以打开";
-    case link::OpenError::PermissionDenied: return "没有读写权限";
-    case link::OpenError::NotServed: return "无法打开：没有程序在提供它（starbridge-sim 已不在运行）";
+    case link::OpenError::None: return row.chosen ? text::Tr("cli", "可以打开（使用这个）") : text::Tr("cli", "可以打开");
+    case link::OpenError::PermissionDenied: return text::Tr("cli", "没有读写权限");
+    case link::OpenError::NotServed: return text::Tr("cli", "无法打开：没有程序在提供它（starbridge-sim 已不在运行）");
     case link::OpenError::Other: break;
     }
-    return "无法打开";
+    return text::Tr("cli", "无法打开");
 }
 
 QJsonDocument AsJson(const std::vector<Found>& found)
@@ -80,9 +81,9 @@ int RunList(const Invocation& invocation, Tools& tools)
     if (invocation.has("json")) {
         tools.console.Print(AsJson(found).toJson(QJsonDocument::Indented).trimmed().toStdString());
     } else if (!found.empty()) {
-        TextTable table({"类型", "路径", "状态"});
+        TextTable table({text::Tr("cli", "类型"), text::Tr("cli", "路径"), text::Tr("cli", "状态")});
         for (const Found& row : found)
-            table.AddRow({row.isVirtual ? "虚拟" : "USB", row.path, StateText(row)});
+            table.AddRow({row.isVirtual ? text::Tr("cli", "虚拟") : "USB", row.path, StateText(row)});
         for (const std::string& line : table.Lines(tools.console.outputIsTerminal()))
             tools.console.Print(line);
     }
@@ -91,8 +92,9 @@ int RunList(const Invocation& invocation, Tools& tools)
             tools.console.Tell(messages::PermissionAdvice(row.path));
     const bool opens = std::any_of(found.begin(), found.end(), [](const Found& row) { return row.chosen; });
     if (!opens) {
-        tools.console.Tell(messages::ReceiverMissingText);
-        tools.console.Tell(found.empty() ? "没有找到任何接收器接口。" : "找到了接收器接口，但没有一个能打开。");
+        tools.console.Tell(text::Tr("system", messages::ReceiverMissingText));
+        tools.console.Tell(found.empty() ? text::Tr("cli", "没有找到任何接收器接口。")
+                                         : text::Tr("cli", "找到了接收器接口，但没有一个能打开。"));
     }
     return opens ? ExitDone : ExitReceiverFailed;
 }

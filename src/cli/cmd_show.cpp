@@ -8,6 +8,7 @@
 #include "functions/describe.h"
 #include "interrupt.h"
 #include "key_listing.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -101,7 +102,8 @@ int RunShow(const Invocation& invocation, Tools& tools)
         if (!key.value)
             return BadUsage(tools.console, Command,
                             IsNumber(operands[i]) ? key.problem
-                                                  : "“" + operands[i] + "”不是按键编号（1 至 64）；文件只能写在第一个");
+                                                  : text::Fill(text::Tr("cli", "“%1”不是按键编号（1 至 64）；文件只能写在第一个"),
+                                                               {operands[i]}));
         request.keys.push_back(*key.value);
     }
     if (request.keys.empty())
@@ -111,11 +113,11 @@ int RunShow(const Invocation& invocation, Tools& tools)
     if (request.file)
         return ShowFile(*request.file, request.keys, invocation, tools);
     if (invocation.has("mode"))
-        return BadUsage(tools.console, Command, "--mode 只用于显示单模式数据文件");
+        return BadUsage(tools.console, Command, text::Tr("cli", "--mode 只用于显示单模式数据文件"));
     try {
         Print(tools.console, FromReceiver(tools.receiver, request.keys), invocation.has("json"));
     } catch (const link::Cancelled&) {
-        tools.console.Tell("已中断。");
+        tools.console.Tell(text::Tr("cli", "已中断。"));
         return InterruptedStatus();
     }
     return ExitDone;

@@ -14,6 +14,7 @@
 #include "transfer/settings_file.h"
 #include "transfer/texts.h"
 #include "verify.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -102,9 +103,9 @@ bool MayWrite(const Invocation& invocation, Tools& tools, const std::string& pat
 {
     if (invocation.has("yes") || !Named(path).exists())
         return true;
-    if (tools.console.Confirm("“" + path + "”" + Utf8(transfer::text::OverwriteQuestion())))
+    if (tools.console.Confirm(text::Fill(text::Tr("cli", "“%1”%2"), {path, Utf8(transfer::text::OverwriteQuestion())})))
         return true;
-    tools.console.Tell("没有覆盖“" + path + "”，什么也没有做（加 --yes 不再询问）。");
+    tools.console.Tell(text::Fill(text::Tr("cli", "没有覆盖“%1”，什么也没有做（加 --yes 不再询问）。"), {path}));
     return false;
 }
 
@@ -112,7 +113,7 @@ bool MayClear(const Invocation& invocation, Tools& tools, const QString& questio
 {
     if (invocation.has("yes") || tools.console.Confirm(Utf8(question)))
         return true;
-    tools.console.Tell("没有清除任何内容（加 --yes 不再询问）。");
+    tools.console.Tell(text::Tr("cli", "没有清除任何内容（加 --yes 不再询问）。"));
     return false;
 }
 
@@ -146,17 +147,19 @@ std::function<TransferResult(const TransferObserver&)> OnlyChanges(
 int SayCommands(Tools& tools, int status, const transfer::ChangesRun& run)
 {
     if (status == ExitDone)
-        tools.console.Print("读取 " + std::to_string(run.reads) + " 次，写入 " + std::to_string(run.writes) +
-                            " 次：只写入了与接收器不同的内容。");
+        tools.console.Print(text::Fill(text::Tr("cli", "读取 %1 次，写入 %2 次：只写入了与接收器不同的内容。"),
+                                       {std::to_string(run.reads), std::to_string(run.writes)}));
     return status;
 }
 
 std::string LengthHint(const std::string& path, transfer::ModeChoice mode)
 {
-    const std::string has = "“" + path + "”有 " + SizeOf(path) + " 字节";
     if (mode)
-        return has + "；加 --mode 时应为 960 字节的单模式数据文件（所有模式的数据文件请不加 --mode）。";
-    return has + "；不加 --mode 时应为 7930 至 7940 字节的所有模式数据文件（960 字节的单模式文件请加 --mode N）。";
+        return text::Fill(text::Tr("cli", "“%1”有 %2 字节；加 --mode 时应为 960 字节的单模式数据文件（所有模式的数据文件请不加 --mode）。"),
+                          {path, SizeOf(path)});
+    return text::Fill(
+        text::Tr("cli", "“%1”有 %2 字节；不加 --mode 时应为 7930 至 7940 字节的所有模式数据文件（960 字节的单模式文件请加 --mode N）。"),
+        {path, SizeOf(path)});
 }
 
 }  // namespace
@@ -215,7 +218,7 @@ int RunImportCodes(const Invocation& invocation, Tools& tools)
 {
     const std::string& path = invocation.operands.front();
     return Import(invocation, tools, Utf8(transfer::text::ImportSettingsCaption()), transfer::FileKind::Settings, std::nullopt, transfer::SettingsFileSize + 1,
-                  "“" + path + "”有 " + SizeOf(path) + " 字节；设定文件应为 128 字节。");
+                  text::Fill(text::Tr("cli", "“%1”有 %2 字节；设定文件应为 128 字节。"), {path, SizeOf(path)}));
 }
 
 int RunClearCodes(const Invocation& invocation, Tools& tools)

@@ -8,6 +8,7 @@
 #include "interrupt.h"
 #include "planned_change.h"
 #include "protocol/requests.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -81,10 +82,10 @@ int Verify(Tools& tools, const history::Entry& entry, const std::string& which)
         CompareKnown(WithEntryBytes(back, entry, &history::ByteRecord::before, scope.addresses), back, scope.addresses,
                      scope, true);
     if (wrong.empty()) {
-        tools.console.Tell("校验通过：接收器中是" + which + "之前的内容。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "校验通过：接收器中是%1之前的内容。"), {which}));
         return ExitDone;
     }
-    tools.console.Tell("校验失败：接收器中有这些不同（应为 → 读回）：");
+    tools.console.Tell(text::Tr("cli", "校验失败：接收器中有这些不同（应为 → 读回）："));
     PrintChanges(tools.console, wrong);
     return ExitReceiverFailed;
 }
@@ -95,16 +96,17 @@ int RunUndo(const Invocation& invocation, Tools& tools)
 {
     const std::optional<int> number = EntryNumber(invocation);
     if (!number)
-        return BadUsage(tools.console, invocation.command, "“" + invocation.operands.front() + "”不是历史记录的编号（1 是最新的）");
+        return BadUsage(tools.console, invocation.command,
+                        text::Fill(text::Tr("cli", "“%1”不是历史记录的编号（1 是最新的）"), {invocation.operands.front()}));
     const std::vector<history::Entry> entries = HistoryEntries(tools);
     if (*number > static_cast<int>(entries.size())) {
-        tools.console.Tell(entries.empty() ? std::string("还没有历史记录，没有什么可以撤销。")
-                                           : "没有第 " + std::to_string(*number) + " 条历史记录：共有 " +
-                                                 std::to_string(entries.size()) + " 条（starbridge-cli history 列出它们）。");
+        tools.console.Tell(entries.empty() ? text::Tr("cli", "还没有历史记录，没有什么可以撤销。")
+                                           : text::Fill(text::Tr("cli", "没有第 %1 条历史记录：共有 %2 条（starbridge-cli history 列出它们）。"),
+                                                        {std::to_string(*number), std::to_string(entries.size())}));
         return ExitNotDone;
     }
     const history::Entry& entry = entries[static_cast<std::size_t>(*number - 1)];
-    const std::string which = "第 " + std::to_string(*number) + " 条记录（" + entry.commandLine + "）";
+    const std::string which = text::Fill(text::Tr("cli", "第 %1 条记录（%2）"), {std::to_string(*number), entry.commandLine});
 
     tools.ending.Begin(WriteEnding::Task::Undo);
     const Scope scope = ScopeOfEntry(entry);
@@ -114,12 +116,19 @@ int RunUndo(const Invocation& invocation, Tools& tools)
         const MemoryImage left = WithEntryBytes(now, entry, &history::ByteRecord::after, changed);
         Scope places = scope;
         places.addresses = changed;
+<<<<<<< HEAD
         tools.console.Tell("接收器在这些地方已不是" + which + "写入的内容，此后被窗口或其他命令改变了"
                            "（记录写入的 → 现在）：");
         for (const Change& change : CompareKnown(left, now, scope.addresses, places, true))
+=======
+        tools.console.Tell(text::Fill(text::Tr("cli", "接收器在这些地方已不是%1写入的内容，此后被窗口或其他命令改变了"
+                                                      "（记录写入的 → 现在）："),
+                                      {which}));
+        for (const Change& change : Compare(left, now, places, true))
+>>>>>>> wt-en-cli
             tools.console.Tell("  " + ChangeLine(change));
         if (!invocation.has("force")) {
-            tools.console.Tell("没有撤销，接收器中没有写入任何内容；加 --force 仍然写回记录之前的内容。");
+            tools.console.Tell(text::Tr("cli", "没有撤销，接收器中没有写入任何内容；加 --force 仍然写回记录之前的内容。"));
             return ExitNotDone;
         }
     }
@@ -128,13 +137,13 @@ int RunUndo(const Invocation& invocation, Tools& tools)
     const std::vector<Change> changes = CompareKnown(now, plan.after().bytes(), scope.addresses, scope, false);
     PrintChanges(tools.console, changes);
     if (invocation.has("dry-run")) {
-        tools.console.Tell(plan.changingWrites() == 0 ? "接收器中已是" + which + "之前的内容。"
-                                                      : "--dry-run：以上改动没有写入。");
+        tools.console.Tell(plan.changingWrites() == 0 ? text::Fill(text::Tr("cli", "接收器中已是%1之前的内容。"), {which})
+                                                      : text::Tr("cli", "--dry-run：以上改动没有写入。"));
         return ExitDone;
     }
-    const int sent = SendChangingWrites(tools, plan, "撤销");
-    tools.console.Tell(sent == 0 ? "接收器中已是" + which + "之前的内容，没有写入任何内容。"
-                                 : "已撤销" + which + "：发送了 " + std::to_string(sent) + " 个写入命令。");
+    const int sent = SendChangingWrites(tools, plan, text::Tr("cli", "撤销"));
+    tools.console.Tell(sent == 0 ? text::Fill(text::Tr("cli", "接收器中已是%1之前的内容，没有写入任何内容。"), {which})
+                                 : text::Fill(text::Tr("cli", "已撤销%1：发送了 %2 个写入命令。"), {which, std::to_string(sent)}));
     if (!invocation.has("verify"))
         return ExitDone;
     return Verify(tools, entry, which);

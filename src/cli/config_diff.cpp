@@ -9,6 +9,7 @@
 #include "functions/describe.h"
 #include "hex_text.h"
 #include "key_listing.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -143,28 +144,29 @@ std::string PartlyKnownLine(const Change& change)
 
 std::string ChangeLine(const Change& change)
 {
+<<<<<<< HEAD
     if (change.beforeUnknown || change.afterUnknown)
         return PartlyKnownLine(change);
     const std::string arrow = " → ";
+=======
+>>>>>>> wt-en-cli
     switch (change.part) {
     case Change::Part::Code:
-        return "键" + std::to_string(change.key) + " 红外码：" + actions::CodeText(change.codeBefore) + arrow +
-               actions::CodeText(change.codeAfter);
-    case Change::Part::Function: {
-        std::string line = "键" + std::to_string(change.key) + " 模式" + std::to_string(change.mode) + "：" +
-                           change.before + arrow + change.after;
+        return text::Fill(text::Tr("cli", "键%1 红外码：%2 → %3"), {std::to_string(change.key),
+                          actions::CodeText(change.codeBefore), actions::CodeText(change.codeAfter)});
+    case Change::Part::Function:
         // Two entries may read the same; the line still says that something will change.
-        if (change.before == change.after)
-            line += "（文字相同，存储的字节不同）";
-        return line;
-    }
+        return text::Fill(change.before == change.after ? text::Tr("cli", "键%1 模式%2：%3 → %4（文字相同，存储的字节不同）")
+                                                        : text::Tr("cli", "键%1 模式%2：%3 → %4"),
+                          {std::to_string(change.key), std::to_string(change.mode), change.before, change.after});
     case Change::Part::PowerKey:
-        return "开机键：" + actions::CodeText(change.codeBefore) + arrow + actions::CodeText(change.codeAfter);
+        return text::Fill(text::Tr("cli", "开机键：%1 → %2"),
+                          {actions::CodeText(change.codeBefore), actions::CodeText(change.codeAfter)});
     case Change::Part::Byte:
         break;
     }
-    return "地址 " + std::to_string(change.address) + "（" + Hex(change.address, 4) + "）：" +
-           Hex(change.byteBefore, 2) + arrow + Hex(change.byteAfter, 2);
+    return text::Fill(text::Tr("cli", "地址 %1（%2）：%3 → %4"), {std::to_string(change.address), Hex(change.address, 4),
+                      Hex(change.byteBefore, 2), Hex(change.byteAfter, 2)});
 }
 
 void PrintChanges(Console& console, const std::vector<Change>& changes)

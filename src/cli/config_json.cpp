@@ -11,6 +11,7 @@
 #include "function_checks.h"
 #include "functions/describe.h"
 #include "functions/description_words.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -23,37 +24,40 @@ std::string Utf8(const QString& text) { return text.toStdString(); }
 
 struct ParseErrorText {
     QJsonParseError::ParseError error;
-    std::string_view text;
+    const char* text;
 };
 
 // What the parser found wrong, in words; anything else is "格式错误".
 constexpr ParseErrorText ParseErrorTexts[] = {
-    {QJsonParseError::UnterminatedObject, "对象没有以 } 结束"},
-    {QJsonParseError::MissingNameSeparator, "字段名后缺少冒号"},
-    {QJsonParseError::UnterminatedArray, "数组没有以 ] 结束"},
-    {QJsonParseError::MissingValueSeparator, "两个值之间缺少逗号"},
-    {QJsonParseError::IllegalValue, "有无法识别的值"},
-    {QJsonParseError::TerminationByNumber, "文件在数字中间结束"},
-    {QJsonParseError::IllegalNumber, "数字写错了"},
-    {QJsonParseError::IllegalEscapeSequence, "字符串中有错误的转义"},
-    {QJsonParseError::IllegalUTF8String, "字符串不是 UTF-8 编码"},
-    {QJsonParseError::UnterminatedString, "字符串缺少结束的引号"},
-    {QJsonParseError::MissingObject, "缺少对象"},
-    {QJsonParseError::DeepNesting, "嵌套太深"},
-    {QJsonParseError::DocumentTooLarge, "文件太大"},
-    {QJsonParseError::GarbageAtEnd, "结尾之后还有多余的内容"},
+    {QJsonParseError::UnterminatedObject, SB_TEXT("cli", "对象没有以 } 结束")},
+    {QJsonParseError::MissingNameSeparator, SB_TEXT("cli", "字段名后缺少冒号")},
+    {QJsonParseError::UnterminatedArray, SB_TEXT("cli", "数组没有以 ] 结束")},
+    {QJsonParseError::MissingValueSeparator, SB_TEXT("cli", "两个值之间缺少逗号")},
+    {QJsonParseError::IllegalValue, SB_TEXT("cli", "有无法识别的值")},
+    {QJsonParseError::TerminationByNumber, SB_TEXT("cli", "文件在数字中间结束")},
+    {QJsonParseError::IllegalNumber, SB_TEXT("cli", "数字写错了")},
+    {QJsonParseError::IllegalEscapeSequence, SB_TEXT("cli", "字符串中有错误的转义")},
+    {QJsonParseError::IllegalUTF8String, SB_TEXT("cli", "字符串不是 UTF-8 编码")},
+    {QJsonParseError::UnterminatedString, SB_TEXT("cli", "字符串缺少结束的引号")},
+    {QJsonParseError::MissingObject, SB_TEXT("cli", "缺少对象")},
+    {QJsonParseError::DeepNesting, SB_TEXT("cli", "嵌套太深")},
+    {QJsonParseError::DocumentTooLarge, SB_TEXT("cli", "文件太大")},
+    {QJsonParseError::GarbageAtEnd, SB_TEXT("cli", "结尾之后还有多余的内容")},
 };
 
 std::string ParseErrorWords(QJsonParseError::ParseError error)
 {
     for (const ParseErrorText& row : ParseErrorTexts)
         if (row.error == error)
-            return std::string(row.text);
-    return "格式错误";
+            return text::Tr("cli", row.text);
+    return text::Tr("cli", "格式错误");
 }
 
-std::string KeyPlace(int key) { return "键" + std::to_string(key); }
-std::string ModePlace(int key, int mode) { return KeyPlace(key) + " 模式" + std::to_string(mode); }
+std::string KeyPlace(int key) { return text::Fill(text::Tr("cli", "键%1"), {std::to_string(key)}); }
+std::string ModePlace(int key, int mode)
+{
+    return text::Fill(text::Tr("cli", "键%1 模式%2"), {std::to_string(key), std::to_string(mode)});
+}
 
 // The value as a whole number from `least` to `most`, if it is one.
 std::optional<int> Whole(const QJsonValue& value, int least, int most)
@@ -119,8 +123,8 @@ std::vector<std::string> DuplicateMembers(const QByteArray& json)
                 const QString name =
                     QJsonDocument::fromJson("[" + json.mid(i, end - i + 1) + "]").array().at(0).toString();
                 if (!open.back().names.insert(name).second)
-                    duplicates.push_back("第 " + std::to_string(line) + " 行：字段“" + Utf8(name) +
-                                         "”在同一个对象中出现了不止一次（只能写一次）");
+                    duplicates.push_back(text::Fill(text::Tr("cli", "第 %1 行：字段“%2”在同一个对象中出现了不止一次（只能写一次）"),
+                                                    {std::to_string(line), Utf8(name)}));
             }
             i = end;
             break;
@@ -138,64 +142,69 @@ public:
     void Top(const QJsonObject& top)
     {
         // "source", "file" and "kind" say where show read it; they change nothing.
-        Fields(top, {field::Keys, field::PowerKey, field::Source, field::File, field::Kind}, "文件");
+        Fields(top, {field::Keys, field::PowerKey, field::Source, field::File, field::Kind}, text::Tr("cli", "文件"));
         if (top.contains(field::Keys) && !top[field::Keys].isArray())
-            return Shape("“keys”应为数组");
+            return Shape(text::Tr("cli", "“keys”应为数组"));
         const QJsonArray keys = top[field::Keys].toArray();
         for (const QJsonValue& item : keys) {
             if (!item.isObject())
-                return Shape("“keys”中的每一项应为对象，例如 {\"key\": 5, …}");
+                return Shape(text::Tr("cli", "“keys”中的每一项应为对象，例如 {\"key\": 5, …}"));
             if (!Key(item.toObject()))
                 return;
         }
         if (top.contains(field::PowerKey)) {
             if (!top[field::PowerKey].isObject())
-                return Shape("“powerKey”应为对象，例如 {\"customer\": 32, \"data\": 1}");
-            read.wanted.powerKey = Code(top[field::PowerKey].toObject(), "开机键");
+                return Shape(text::Tr("cli", "“powerKey”应为对象，例如 {\"customer\": 32, \"data\": 1}"));
+            read.wanted.powerKey = Code(top[field::PowerKey].toObject(), text::Tr("cli", "开机键"));
         }
     }
 
-    void Shape(const std::string& problem) { read.unreadable = "不是 show --json 输出的格式：" + problem + "。"; }
+    void Shape(const std::string& problem)
+    {
+        read.unreadable = text::Fill(text::Tr("cli", "不是 show --json 输出的格式：%1。"), {problem});
+    }
 
 private:
     void Fields(const QJsonObject& object, const QStringList& known, const std::string& place)
     {
         for (const QString& name : object.keys())
             if (!known.contains(name))
-                read.errors.push_back(place + "：未知的字段“" + Utf8(name) + "”（可用的有：" + Utf8(known.join("、")) + "）");
+                read.errors.push_back(text::Fill(text::Tr("cli", "%1：未知的字段“%2”（可用的有：%3）"),
+                                                 {place, Utf8(name), Utf8(known.join(QString::fromStdString(text::Tr("cli", "、"))))}));
     }
 
     bool Key(const QJsonObject& item)
     {
         const std::optional<int> number = Whole(item[field::Key], 1, KeyCount);
         if (!number) {
-            read.errors.push_back("按键“" + Utf8(QJsonDocument(item).toJson(QJsonDocument::Compact)).substr(0, 60) +
-                                  "”：缺少“key”，或它不是 1 至 64 的整数");
+            read.errors.push_back(text::Fill(text::Tr("cli", "按键“%1”：缺少“key”，或它不是 1 至 64 的整数"),
+                                             {Utf8(QJsonDocument(item).toJson(QJsonDocument::Compact)).substr(0, 60)}));
             return true;
         }
         const std::string place = KeyPlace(*number);
         if (!seenKeys_.insert(*number).second)
-            read.errors.push_back(place + "：在文件中出现了不止一次");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：在文件中出现了不止一次"), {place}));
         Fields(item, {field::Key, field::Code, field::Modes}, place);
         if (item.contains(field::Code)) {
             if (!item[field::Code].isObject()) {
-                Shape(place + "的“code”应为对象");
+                Shape(text::Fill(text::Tr("cli", "%1的“code”应为对象"), {place}));
                 return false;
             }
-            if (const std::optional<LearnedCode> code = Code(item[field::Code].toObject(), place + " 红外码"))
+            if (const std::optional<LearnedCode> code = Code(item[field::Code].toObject(), text::Fill(text::Tr("cli", "%1 红外码"), {place})))
                 read.wanted.codes.emplace_back(*number - 1, *code);
         }
         if (!item.contains(field::Modes))
             return true;
         if (!item[field::Modes].isArray()) {
-            Shape(place + "的“modes”应为数组");
+            Shape(text::Fill(text::Tr("cli", "%1的“modes”应为数组"), {place}));
             return false;
         }
         std::set<int> seenModes;
         const QJsonArray modes = item[field::Modes].toArray();
         for (const QJsonValue& entry : modes) {
             if (!entry.isObject()) {
-                Shape(place + "的“modes”中的每一项应为对象，例如 {\"mode\": 1, \"function\": \"键盘:a\"}");
+                Shape(text::Fill(text::Tr("cli", "%1的“modes”中的每一项应为对象，例如 {\"mode\": 1, \"function\": \"键盘:a\"}"),
+                                 {place}));
                 return false;
             }
             Function(*number, entry.toObject(), seenModes);
@@ -207,7 +216,7 @@ private:
     {
         Fields(code, {field::Learned, field::Customer, field::Data}, place);
         if (code.contains(field::Learned) && !code[field::Learned].isBool()) {
-            read.errors.push_back(place + "：“learned”应为 true 或 false");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：“learned”应为 true 或 false"), {place}));
             return std::nullopt;
         }
         // Not learned: both halves 255, whatever else is written.
@@ -216,7 +225,7 @@ private:
         const std::optional<int> customer = Whole(code[field::Customer], 0, 255);
         const std::optional<int> data = Whole(code[field::Data], 0, 255);
         if (!customer || !data) {
-            read.errors.push_back(place + "：“customer”和“data”应为 0 至 255 的整数");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：“customer”和“data”应为 0 至 255 的整数"), {place}));
             return std::nullopt;
         }
         return LearnedCode{static_cast<Byte>(*customer), static_cast<Byte>(*data)};
@@ -227,21 +236,21 @@ private:
         Fields(entry, {field::Mode, field::Function}, KeyPlace(key));
         const std::optional<int> mode = Whole(entry[field::Mode], 1, ModeCount);
         if (!mode) {
-            read.errors.push_back(KeyPlace(key) + "：“mode”应为 1 至 8 的整数");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：“mode”应为 1 至 8 的整数"), {KeyPlace(key)}));
             return;
         }
         const std::string place = ModePlace(key, *mode);
         if (!seenModes.insert(*mode).second)
-            read.errors.push_back(place + "：在这个按键中出现了不止一次");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：在这个按键中出现了不止一次"), {place}));
         if (!entry[field::Function].isString()) {
-            read.errors.push_back(place + "：“function”应为文字，写法与 show 显示的相同");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：“function”应为文字，写法与 show 显示的相同"), {place}));
             return;
         }
         const QString written = entry[field::Function].toString();
         const std::string text = Utf8(written);
         if (HasLoneSurrogate(written)) {
             // Such a text has no UTF-8 form: the conversion would turn it into something else.
-            read.errors.push_back(place + "：功能文字不是 UTF-8 编码（含有单独的代理码）");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：功能文字不是 UTF-8 编码（含有单独的代理码）"), {place}));
             return;
         }
         const ModeIndex m = *mode - 1;
@@ -264,36 +273,37 @@ private:
                 if (text != functions::DescribeEntry(m, {{functions::ModeSwitchKind, 0}, {}, stored}))
                     continue;
                 if (target >= ModeCount)
-                    refusal = place + "：" + TargetRefusal(m, TargetWritten(text));
+                    refusal = text::Fill(text::Tr("cli", "%1：%2"), {place, TargetRefusal(m, TargetWritten(text))});
                 return ModeSwitchTo{stored};
             }
             const std::string from = std::string(functions::words::ModeSwitchFrom) + std::to_string(m + 1);
-            read.errors.push_back(place + "：“" + text + "”不是这个模式的模式切换：应为“" + from + "到模式T”（T 为 1 至 8）");
+            read.errors.push_back(
+                text::Fill(text::Tr("cli", "%1：“%2”不是这个模式的模式切换：应为“%3到模式T”（T 为 1 至 8）"), {place, text, from}));
             return std::nullopt;
         }
         const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
         switch (parsed.problem) {
         case FunctionTextProblem::None: break;
         case FunctionTextProblem::BadEncoding:
-            read.errors.push_back(place + "：功能文字不是 UTF-8 编码");
+            read.errors.push_back(text::Fill(text::Tr("cli", "%1：功能文字不是 UTF-8 编码"), {place}));
             return std::nullopt;
         case FunctionTextProblem::ModeSwitch:
         case FunctionTextProblem::NotAssignable:
         case FunctionTextProblem::Unknown: {
-            std::string error = place + "：没有叫“" + text + "”的功能";
             std::string close;
             for (const std::string& candidate : functions::CloseFunctionTexts(text, MostSuggestions))
-                close += (close.empty() ? "" : "、") + ("“" + candidate + "”");
-            read.errors.push_back(close.empty() ? error : error + "；相近的有：" + close);
+                close += (close.empty() ? "" : text::Tr("cli", "、")) + text::Fill(text::Tr("cli", "“%1”"), {candidate});
+            read.errors.push_back(close.empty() ? text::Fill(text::Tr("cli", "%1：没有叫“%2”的功能"), {place, text})
+                                                : text::Fill(text::Tr("cli", "%1：没有叫“%2”的功能；相近的有：%3"), {place, text, close}));
             return std::nullopt;
         }
         }
         if (const std::optional<std::string> problem = StoreRefusal(parsed.function)) {
             if (NoReceiverShows(parsed.function)) {
-                read.errors.push_back(place + "：" + *problem);
+                read.errors.push_back(text::Fill(text::Tr("cli", "%1：%2"), {place, *problem}));
                 return std::nullopt;
             }
-            refusal = place + "：" + *problem;
+            refusal = text::Fill(text::Tr("cli", "%1：%2"), {place, *problem});
         }
         return std::visit([](const auto& function) { return WantedFunction{function}; }, parsed.function);
     }
@@ -311,11 +321,12 @@ ConfigurationRead ReadConfigurationJson(const QByteArray& json)
     if (error.error != QJsonParseError::NoError) {
         // The line is what an editor shows; the parser counts bytes.
         const int line = static_cast<int>(json.left(error.offset).count('\n')) + 1;
-        reader.read.unreadable = "不是有效的 JSON：第 " + std::to_string(line) + " 行附近" + ParseErrorWords(error.error) + "。";
+        reader.read.unreadable =
+            text::Fill(text::Tr("cli", "不是有效的 JSON：第 %1 行附近%2。"), {std::to_string(line), ParseErrorWords(error.error)});
         return reader.read;
     }
     if (!document.isObject()) {
-        reader.Shape("最外层应为对象 {…}");
+        reader.Shape(text::Tr("cli", "最外层应为对象 {…}"));
         return reader.read;
     }
     reader.read.errors = DuplicateMembers(json);

@@ -6,6 +6,7 @@
 #include "protocol/memory_map.h"
 #include "transfer/import_plan.h"
 #include "transfer/mode_data.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -94,7 +95,7 @@ memory::Image ReadReceiver(Tools& tools, const Scope& scope)
     const std::vector<transfer::AreaBlock> dataBlocks = transfer::BlocksCovering(wanted & ~codes);
 
     memory::Image image;
-    Console::ProgressBar bar(tools.console, "读取接收器");
+    Console::ProgressBar bar(tools.console, text::Tr("cli", "读取接收器"));
     const int total = static_cast<int>(codeBlocks.size() + dataBlocks.size());
     int done = 0;
     transfer::StripProgress strip(transfer::Strip::B, [&bar](const transfer::ProgressUpdate& update) {

@@ -8,6 +8,7 @@
 #include "messages/control_escapes.h"
 #include "messages/exit_status.h"
 #include "text/system_errors.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -95,7 +96,7 @@ int Console::Close(int status)
     if (::close(STDOUT_FILENO) != 0 && errno != EBADF && out_.error == 0)
         out_.error = errno != 0 ? errno : EIO;
     if (out_.error != 0)
-        Tell("无法写入标准输出：" + text::SystemErrorReason(out_.error) + "。");
+        Tell(text::Fill(text::Tr("cli", "无法写入标准输出：%1。"), {text::SystemErrorReason(out_.error)}));
     err_.Flush();
     if ((out_.error != 0 || err_.error != 0) && status == ExitDone)
         return ExitFileFailed;

@@ -6,6 +6,7 @@
 #include "interrupt.h"
 #include "link/program_end.h"
 #include "receiver_session.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -27,12 +28,12 @@ int RunInvocation(const Invocation& invocation, Console& console, Receiver& rece
             console.Tell(left);
         return ExitStatusOf(ended.ending);
     } catch (const HistoryRefused& refused) {
-        console.Tell("无法记录历史，没有向接收器写入任何内容。" + refused.reason + "。");
-        console.Tell("加 --no-history 可以不记录历史而继续（这次改动以后无法撤销）。");
+        console.Tell(text::Fill(text::Tr("cli", "无法记录历史，没有向接收器写入任何内容。%1。"), {refused.reason}));
+        console.Tell(text::Tr("cli", "加 --no-history 可以不记录历史而继续（这次改动以后无法撤销）。"));
         return ExitFileFailed;
     } catch (const link::Cancelled&) {
         const std::string left = ending.Left();
-        console.Tell(left.empty() ? "已中断。" : "已中断：" + left);
+        console.Tell(left.empty() ? text::Tr("cli", "已中断。") : text::Fill(text::Tr("cli", "已中断：%1"), {left}));
         return InterruptedStatus();
     }
 }

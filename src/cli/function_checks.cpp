@@ -8,6 +8,7 @@
 #include "actions/assignment.h"
 #include "functions/description_words.h"
 #include "functions/run_command.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -17,7 +18,7 @@ namespace {
 std::string CharacterName(char32_t c)
 {
     if (c == U'\t')
-        return "制表符（Tab）";
+        return text::Tr("cli", "制表符（Tab）");
     if (c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0xD800 && c < 0xE000)) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
@@ -36,7 +37,8 @@ std::string UnstorableCharacters(std::u32string_view text)
         if (functions::CommandCharacterShows(c) || named.find(c) != std::u32string::npos)
             continue;
         named += c;
-        list += "“" + CharacterName(c) + "”";
+        list = list.empty() ? text::Fill(text::Tr("cli", "“%1”"), {CharacterName(c)})
+                            : text::Fill(text::Tr("cli", "%1“%2”"), {list, CharacterName(c)});
     }
     return list;
 }
@@ -49,11 +51,13 @@ std::optional<std::string> StoreRefusal(const functions::AssignableFunction& fun
     if (!command)
         return std::nullopt;
     if (!actions::RunCommandLengthFits(command->text))
-        return "字符串长度超限！运行命令应为 1 至 13 个字符，这里是 " + std::to_string(command->text.size()) + " 个";
+        return text::Fill(text::Tr("cli", "字符串长度超限！运行命令应为 1 至 13 个字符，这里是 %1 个"),
+                          {std::to_string(command->text.size())});
     // Such a character would be stored as a key that types something else, or nothing.
     if (const std::string unstorable = UnstorableCharacters(command->text); !unstorable.empty())
-        return "运行命令中的" + unstorable +
-               "没有对应的按键，接收器存不下；运行命令只能含有英文字母、数字、空格和键盘上的符号";
+        return text::Fill(text::Tr("cli", "运行命令中的%1没有对应的按键，接收器存不下；"
+                                          "运行命令只能含有英文字母、数字、空格和键盘上的符号"),
+                          {unstorable});
     return std::nullopt;
 }
 
@@ -70,7 +74,7 @@ bool NoReceiverShows(const functions::AssignableFunction& function)
 
 std::string TargetRefusal(ModeIndex m, const std::string& text)
 {
-    return "模式" + std::to_string(m + 1) + "的目标模式“" + text + "”不对：应为 1 至 8";
+    return text::Fill(text::Tr("cli", "模式%1的目标模式“%2”不对：应为 1 至 8"), {std::to_string(m + 1), text});
 }
 
 }  // namespace starbridge::cli

@@ -6,6 +6,7 @@
 
 #include "config_fields.h"
 #include "text_table.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -33,11 +34,11 @@ QJsonObject SourceJson(const std::string& file, const std::string& fileKind)
 void PrintTable(Console& console, const KeyListing& listing)
 {
     const bool codes = !listing.keys.empty() && listing.keys.front().code;
-    std::vector<std::string> header{"键"};
+    std::vector<std::string> header{text::Tr("cli", "键")};
     if (codes)
-        header.push_back("红外码");
+        header.push_back(text::Tr("cli", "红外码"));
     for (const ModeIndex m : listing.modes)
-        header.push_back("模式" + std::to_string(m + 1));
+        header.push_back(text::Fill(text::Tr("cli", "模式%1"), {std::to_string(m + 1)}));
 
     TextTable table(header);
     for (const ListedKey& key : listing.keys) {
@@ -49,7 +50,7 @@ void PrintTable(Console& console, const KeyListing& listing)
     }
     // The power-on key is one more row, so that a script reads every line the same way.
     if (listing.powerKey)
-        table.AddRow({"开机键", actions::CodeText(*listing.powerKey)});
+        table.AddRow({text::Tr("cli", "开机键"), actions::CodeText(*listing.powerKey)});
     // Each band of modes repeats the key number, so every line still says which key it is.
     for (const std::string& line : table.Lines(console.outputIsTerminal(), TerminalColumns, 1))
         console.Print(line);

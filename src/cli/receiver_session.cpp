@@ -1,6 +1,7 @@
 #include "receiver_session.h"
 
 #include "messages/ending_messages.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -10,8 +11,9 @@ std::string InUseText(const std::optional<link::LockHolder>& holder)
 {
     std::string holderText = holder ? messages::ReceiverHolderText(holder->program, holder->processId) : std::string();
     if (holderText.empty())
-        holderText = "另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器。";
-    return holderText + "为了不让两个程序的命令交错，这个 starbridge-cli 没有发送任何命令；请等它结束后再试。";
+        holderText = text::Tr("cli", "另一个程序（星桥助手窗口或另一个 starbridge-cli）正在使用接收器。");
+    return text::Fill(text::Tr("cli", "%1%2"),
+                      {holderText, text::Tr("cli", "为了不让两个程序的命令交错，这个 starbridge-cli 没有发送任何命令；请等它结束后再试。")});
 }
 
 }  // namespace

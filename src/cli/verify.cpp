@@ -10,6 +10,7 @@
 #include "interrupt.h"
 #include "transfer/file_access.h"
 #include "transfer/settings_file.h"
+#include "text/translate.h"
 
 namespace starbridge::cli {
 
@@ -20,7 +21,7 @@ int VerifyImport(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mod
     const QString readBack = folder.filePath(QStringLiteral("read-back.bin"));
     transfer::TransferResult result;
     {
-        Console::ProgressBar bar(tools.console, "校验");
+        Console::ProgressBar bar(tools.console, text::Tr("cli", "校验"));
         transfer::TransferObserver observer;
         observer.progress = [&bar](const transfer::ProgressUpdate& update) {
             bar.Show(update);
@@ -33,7 +34,7 @@ int VerifyImport(Tools& tools, transfer::FileKind kind, transfer::ModeChoice mod
     const transfer::FileContents back =
         result.done() ? transfer::ReadWholeFile(readBack, transfer::AllModesLongest + 1) : transfer::FileContents{};
     if (!result.done() || back.problem) {
-        tools.console.Tell("无法校验：" + (result.done() ? *back.problem : result.text).toStdString());
+        tools.console.Tell(text::Fill(text::Tr("cli", "无法校验：%1"), {(result.done() ? *back.problem : result.text).toStdString()}));
         return ExitFileFailed;
     }
 
@@ -45,7 +46,7 @@ int VerifyWrittenBlocks(Tools& tools, transfer::FileKind kind, transfer::ModeCho
 {
     transfer::MemoryImage held;
     {
-        Console::ProgressBar bar(tools.console, "校验");
+        Console::ProgressBar bar(tools.console, text::Tr("cli", "校验"));
         const auto sending = kind == transfer::FileKind::Settings ? transfer::Sending::WithDiscovery : transfer::Sending::Exchange;
         held = transfer::ReadBackWritten(tools.receiver, sending, run, transfer::Strip::B,
                                          [&bar](const transfer::ProgressUpdate& update) {
@@ -67,8 +68,8 @@ int CompareWithFile(Tools& tools, transfer::FileKind kind, transfer::ModeChoice 
     const int writtenCount = transfer::BytesWritten(kind, written.size());
     const int compared = std::min(writtenCount, static_cast<int>(back.size()));
     if (compared < writtenCount) {
-        tools.console.Tell("校验失败：写入了 " + std::to_string(writtenCount) + " 个字节，只读回了 " +
-                           std::to_string(compared) + " 个，其余的无法比较。");
+        tools.console.Tell(text::Fill(text::Tr("cli", "校验失败：写入了 %1 个字节，只读回了 %2 个，其余的无法比较。"),
+                                      {std::to_string(writtenCount), std::to_string(compared)}));
         return ExitReceiverFailed;
     }
     int differing = 0;
@@ -79,14 +80,14 @@ int CompareWithFile(Tools& tools, transfer::FileKind kind, transfer::ModeChoice 
             continue;
         ++differing;
         const int address = transfer::AddressOfOffset(kind, mode.value_or(0), offset);
-        tools.console.Print("地址 " + std::to_string(address) + "（" + Hex(address, 4) + "）：文件中是 " + Hex(expected, 2) +
-                            "，接收器中是 " + Hex(held, 2));
+        tools.console.Print(text::Fill(text::Tr("cli", "地址 %1（%2）：文件中是 %3，接收器中是 %4"),
+                                       {std::to_string(address), Hex(address, 4), Hex(expected, 2), Hex(held, 2)}));
     }
     if (differing == 0) {
-        tools.console.Print("校验通过：接收器中的 " + std::to_string(compared) + " 个字节与文件相同。");
+        tools.console.Print(text::Fill(text::Tr("cli", "校验通过：接收器中的 %1 个字节与文件相同。"), {std::to_string(compared)}));
         return ExitDone;
     }
-    tools.console.Tell("校验失败：接收器中有 " + std::to_string(differing) + " 个地址与文件不同。");
+    tools.console.Tell(text::Fill(text::Tr("cli", "校验失败：接收器中有 %1 个地址与文件不同。"), {std::to_string(differing)}));
     return ExitReceiverFailed;
 }
 

@@ -16,14 +16,16 @@
 #include "link/state_folder.h"
 #include "link/virtual_receivers.h"
 #include "text/system_errors.h"
+#include "text/translate.h"
 
 namespace starbridge::history {
 
 namespace {
 
-std::string Failed(const std::string& what, int error, text::FileUse use = text::FileUse::Other)
+// `what` is a translated sentence with %1 for the name and %2 for the reason.
+std::string Failed(const std::string& what, const std::string& name, int error, text::FileUse use = text::FileUse::Other)
 {
-    return what + "：" + text::SystemErrorReason(error, use);
+    return text::Fill(what, {name, text::SystemErrorReason(error, use)});
 }
 
 constexpr char Suffix[] = ".json";
@@ -88,15 +90,15 @@ Store::Store(std::string folder, Limits limits) : folder_(std::move(folder)), li
 std::string Store::Prepare() const
 {
     if (folder_.empty())
-        return "没有放历史记录的状态目录：请设置 XDG_STATE_HOME 或 HOME";
+        return text::Tr("system", "没有放历史记录的状态目录：请设置 XDG_STATE_HOME 或 HOME");
     if (const auto problem = link::MakeFoldersTo(folder_)) {
         if (problem->result.step == link::PrivateFolderResult::Step::SettingMode)
-            return Failed("无法设置历史目录“" + problem->folder + "”的权限", problem->result.error);
-        return Failed("无法创建历史目录“" + problem->folder + "”", problem->result.error ? problem->result.error : EEXIST,
-                      text::FileUse::Creating);
+            return Failed(text::Tr("system", "无法设置历史目录“%1”的权限：%2"), problem->folder, problem->result.error);
+        return Failed(text::Tr("system", "无法创建历史目录“%1”：%2"), problem->folder,
+                      problem->result.error ? problem->result.error : EEXIST, text::FileUse::Creating);
     }
     if (!link::IsPrivateFolder(folder_))
-        return "历史目录“" + folder_ + "”必须是属于你、权限为 0700 的目录；请用 chmod 700 改正";
+        return text::Fill(text::Tr("system", "历史目录“%1”必须是属于你、权限为 0700 的目录；请用 chmod 700 改正"), {folder_});
     return {};
 }
 
@@ -107,22 +109,24 @@ std::string Store::Write(const Entry& entry) const
     const std::string path = folder_ + "/" + entry.name;
     const std::string temporary = folder_ + "/." + entry.name + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return Failed("无法写入历史记录“" + temporary + "”", errno, text::FileUse::Creating);
+    if (fd < 0) {
+        const int openError = errno;  // before the translation, which may touch errno
+        return Failed(text::Tr("system", "无法写入历史记录“%1”：%2"), temporary, openError, text::FileUse::Creating);
+    }
     const bool written = WriteAll(fd, EntryToJson(entry)) && ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int failure = written ? errno : error;
         ::unlink(temporary.c_str());
-        return Failed("无法写入历史记录“" + path + "”", failure, text::FileUse::Creating);
+        return Failed(text::Tr("system", "无法写入历史记录“%1”：%2"), path, failure, text::FileUse::Creating);
     }
     const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool flushed = folder >= 0 && ::fsync(folder) == 0;
     const int folderError = errno;
     if (folder >= 0)
         ::close(folder);
-    return flushed ? std::string() : Failed("无法写入历史目录“" + folder_ + "”", folderError);
+    return flushed ? std::string() : Failed(text::Tr("system", "无法写入历史目录“%1”：%2"), folder_, folderError);
 }
 
 std::string Store::Record(Entry& entry)

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "link/program_end.h"
+#include "text/translate.h"
 
 namespace starbridge::messages {
 
-inline constexpr const char* ReceiverMissingText = "控制器未连接！";
-inline constexpr const char* SecondCopyText = "程序已经启动，不能再次加载！";
+// In Chinese; shown through text::Tr("system", ...).
+inline constexpr const char* ReceiverMissingText = SB_TEXT("system", "控制器未连接！");
+inline constexpr const char* SecondCopyText = SB_TEXT("system", "程序已经启动，不能再次加载！");
 // Without a lock no program could tell that another one talks to the receiver, so none starts.
-inline constexpr const char* NoLockFolderText = "没有只属于你的文件夹来存放程序锁，无法确保只有一个程序在使用接收器。";
+inline constexpr const char* NoLockFolderText =
+    SB_TEXT("system", "没有只属于你的文件夹来存放程序锁，无法确保只有一个程序在使用接收器。");
 
 struct EndingMessage {
     std::string text;    // the message itself

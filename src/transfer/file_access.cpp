@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "language/language.h"
 #include "text/system_errors.h"
 
 namespace starbridge::transfer {
@@ -24,11 +25,11 @@ QString Sentence(Action action, const SystemPath& path, const QString& reason)
 {
     const QString shown = path.shown();
     switch (action) {
-    case Action::Create: return QStringLiteral("无法创建文件“%1”：%2。").arg(shown, reason);
-    case Action::Open: return QStringLiteral("无法打开文件“%1”：%2。").arg(shown, reason);
-    case Action::Read: return QStringLiteral("无法读取文件“%1”：%2。").arg(shown, reason);
+    case Action::Create: return language::QTr("transfer", "无法创建文件“%1”：%2。").arg(shown, reason);
+    case Action::Open: return language::QTr("transfer", "无法打开文件“%1”：%2。").arg(shown, reason);
+    case Action::Read: return language::QTr("transfer", "无法读取文件“%1”：%2。").arg(shown, reason);
     case Action::Write:
-        return QStringLiteral("无法写入文件“%1”：%2。原有的文件没有改动。").arg(shown, reason);
+        return language::QTr("transfer", "无法写入文件“%1”：%2。原有的文件没有改动。").arg(shown, reason);
     }
     return {};
 }
@@ -108,8 +109,8 @@ QString UserName(uid_t user)
     struct passwd* found = nullptr;
     char buffer[1024];
     if (::getpwuid_r(user, &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QStringLiteral("%1，用户号 %2").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
-    return QStringLiteral("用户号 %1").arg(user);
+        return language::QTr("transfer", "%1，用户号 %2").arg(SystemPath::FromBytes(found->pw_name).shown(), QString::number(user));
+    return language::QTr("transfer", "用户号 %1").arg(user);
 }
 
 // The file an export replaces: the name itself, or what the symbolic links at it lead to, so
@@ -127,8 +128,8 @@ LinkEnd FollowLinks(QByteArray name)
         if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
             return {name, std::nullopt};
         if (!KernelWouldFollow(name, status))
-            return {{}, QStringLiteral("“%1”是另一个用户（%2）在任何人都能写入的共享文件夹中放的符号链接，"
-                                       "为了安全不跟随它；请另选一个文件名")
+            return {{}, language::QTr("transfer", "“%1”是另一个用户（%2）在任何人都能写入的共享文件夹中放的符号链接，"
+                                                  "为了安全不跟随它；请另选一个文件名")
                             .arg(SystemPath::FromBytes(name.toStdString()).shown(), UserName(status.st_uid))};
         QByteArray link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(name.constData(), link.data(), static_cast<size_t>(link.size()));
@@ -157,7 +158,7 @@ FileProblem RefuseUnlessFile(const SystemPath& path)
     struct stat status {};
     if (::stat(path.bytes(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
         return std::nullopt;  // the read says what is wrong, if anything
-    return Sentence(Action::Open, path, QStringLiteral("这是管道、设备或套接字，只能从普通文件导入"));
+    return Sentence(Action::Open, path, language::QTr("transfer", "这是管道、设备或套接字，只能从普通文件导入"));
 }
 
 FileContents ReadWholeFile(const SystemPath& path, qint64 limit, const std::function<void()>& waiting)
@@ -203,11 +204,11 @@ FileProblem ExportFile::Create()
     struct stat old {};
     const bool replacing = ::stat(target_.constData(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
-        return Sentence(Action::Create, path_, QStringLiteral("已有同名的文件夹"));
+        return Sentence(Action::Create, path_, language::QTr("transfer", "已有同名的文件夹"));
     if (replacing && !S_ISREG(old.st_mode))
-        return Sentence(Action::Create, path_, QStringLiteral("已有同名的设备、管道或套接字，备份只能存为普通文件"));
+        return Sentence(Action::Create, path_, language::QTr("transfer", "已有同名的设备、管道或套接字，备份只能存为普通文件"));
     if (replacing && ::access(target_.constData(), W_OK) != 0)
-        return Sentence(Action::Create, path_, QStringLiteral("原有的文件是只读的"));
+        return Sentence(Action::Create, path_, language::QTr("transfer", "原有的文件是只读的"));
 
     // The file is born with the permissions it ends with, a new one with what the umask leaves:
     // nobody may read the new bytes whom the old file kept out, even in a file left by a crash.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "in_process.h"
+#include "language/language.h"
 #include "support/open_files.h"
 
 using namespace starbridge;
@@ -194,6 +195,39 @@ private slots:
         const Ran ran = RunCli(receiver, {"diff", "/dev/zero"});
         QCOMPARE(ran.status, 3);
         QVERIFY2(ran.err.contains("比任何备份文件都长"), qPrintable(ran.err));
+    }
+
+    // What a stopped write left, in the language in use; exactly the same Chinese as ever.
+    void stoppedWriteEnding_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Chinese") << false
+                                 << "控制器未连接！\n接收器只写入了一部分（128 个写入命令中发送了 1 个）。"
+                                    "再次运行同一条命令即可写完；加 --only-changes 只发送还不同的部分。\n";
+        QTest::newRow("English") << true
+                                 << "Receiver not connected!\nThe receiver was only partly written (1 of 128 write "
+                                    "commands sent). Run the same command again to finish; add --only-changes to send "
+                                    "only what still differs.\n";
+    }
+
+    void stoppedWriteEnding()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, said);
+        const QString codes = File("spoken.bin", QByteArray(128, 3));
+        const QStringList command{"import-codes", codes};
+        // Silent after the reads and one write.
+        EmulatedReceiver probe;
+        RunCli(probe, command);
+        EmulatedReceiver receiver;
+        receiver.port().fallSilentAfter(static_cast<int>(probe.port().sent().size()) - probe.writesSent() + 1);
+
+        language::UseLanguage(english ? text::Language::English : text::Language::Chinese);
+        const Ran ran = RunCli(receiver, command);
+        language::UseLanguage(text::Language::Chinese);
+        QCOMPARE(ran.status, 1);
+        QVERIFY2(ran.err.endsWith(said), qPrintable(ran.err));
     }
 };
 
