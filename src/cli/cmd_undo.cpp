@@ -116,16 +116,10 @@ int RunUndo(const Invocation& invocation, Tools& tools)
         const MemoryImage left = WithEntryBytes(now, entry, &history::ByteRecord::after, changed);
         Scope places = scope;
         places.addresses = changed;
-<<<<<<< HEAD
-        tools.console.Tell("接收器在这些地方已不是" + which + "写入的内容，此后被窗口或其他命令改变了"
-                           "（记录写入的 → 现在）：");
-        for (const Change& change : CompareKnown(left, now, scope.addresses, places, true))
-=======
         tools.console.Tell(text::Fill(text::Tr("cli", "接收器在这些地方已不是%1写入的内容，此后被窗口或其他命令改变了"
                                                       "（记录写入的 → 现在）："),
                                       {which}));
-        for (const Change& change : Compare(left, now, places, true))
->>>>>>> wt-en-cli
+        for (const Change& change : CompareKnown(left, now, scope.addresses, places, true))
             tools.console.Tell("  " + ChangeLine(change));
         if (!invocation.has("force")) {
             tools.console.Tell(text::Tr("cli", "没有撤销，接收器中没有写入任何内容；加 --force 仍然写回记录之前的内容。"));

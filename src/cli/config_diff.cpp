@@ -124,44 +124,32 @@ std::vector<Change> CompareKnown(const MemoryImage& before, const MemoryImage& a
 namespace {
 
 // A change with a side that is not known: that side said to be so, the other as always.
-std::string PartlyKnownLine(const Change& change)
+// One side of a change as `show` words it, or that the entry holds too little of it to say.
+std::string SideText(const Change& change, bool unknown, const LearnedCode& code, const std::string& function)
 {
-    const auto side = [&change](bool unknown, const LearnedCode& code, const std::string& function) {
-        if (unknown)
-            return std::string("（不知道：只记录了它的一部分字节）");
-        return change.part == Change::Part::Function ? function : actions::CodeText(code);
-    };
-    std::string part = change.part == Change::Part::PowerKey ? "开机键" : "键" + std::to_string(change.key);
-    if (change.part == Change::Part::Code)
-        part += " 红外码";
-    if (change.part == Change::Part::Function)
-        part += " 模式" + std::to_string(change.mode);
-    return part + "：" + side(change.beforeUnknown, change.codeBefore, change.before) + " → " +
-           side(change.afterUnknown, change.codeAfter, change.after);
+    if (unknown)
+        return text::Tr("cli", "（不知道：只记录了它的一部分字节）");
+    return change.part == Change::Part::Function ? function : actions::CodeText(code);
 }
 
 }  // namespace
 
 std::string ChangeLine(const Change& change)
 {
-<<<<<<< HEAD
-    if (change.beforeUnknown || change.afterUnknown)
-        return PartlyKnownLine(change);
-    const std::string arrow = " → ";
-=======
->>>>>>> wt-en-cli
+    const std::string before = SideText(change, change.beforeUnknown, change.codeBefore, change.before);
+    const std::string after = SideText(change, change.afterUnknown, change.codeAfter, change.after);
+    const bool known = !change.beforeUnknown && !change.afterUnknown;
     switch (change.part) {
     case Change::Part::Code:
-        return text::Fill(text::Tr("cli", "键%1 红外码：%2 → %3"), {std::to_string(change.key),
-                          actions::CodeText(change.codeBefore), actions::CodeText(change.codeAfter)});
+        return text::Fill(text::Tr("cli", "键%1 红外码：%2 → %3"), {std::to_string(change.key), before, after});
     case Change::Part::Function:
         // Two entries may read the same; the line still says that something will change.
-        return text::Fill(change.before == change.after ? text::Tr("cli", "键%1 模式%2：%3 → %4（文字相同，存储的字节不同）")
-                                                        : text::Tr("cli", "键%1 模式%2：%3 → %4"),
-                          {std::to_string(change.key), std::to_string(change.mode), change.before, change.after});
+        return text::Fill(known && change.before == change.after
+                              ? text::Tr("cli", "键%1 模式%2：%3 → %4（文字相同，存储的字节不同）")
+                              : text::Tr("cli", "键%1 模式%2：%3 → %4"),
+                          {std::to_string(change.key), std::to_string(change.mode), before, after});
     case Change::Part::PowerKey:
-        return text::Fill(text::Tr("cli", "开机键：%1 → %2"),
-                          {actions::CodeText(change.codeBefore), actions::CodeText(change.codeAfter)});
+        return text::Fill(text::Tr("cli", "开机键：%1 → %2"), {before, after});
     case Change::Part::Byte:
         break;
     }
