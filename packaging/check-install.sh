@@ -63,6 +63,14 @@ if [ -n "$rule" ]; then
     check "the rule sets no MODE, OWNER, GROUP or RUN" sh -c '! echo "$1" | grep -Eq "MODE|OWNER|GROUP|RUN"' sh "$body"
 fi
 
+# Each English manual page has its Chinese one, which man shows in every other language, and the
+# two are not the same page.
+for page in $(grep '/en/man1/.*\.1\.gz$' "$list"); do
+    chinese=$(echo "$page" | sed 's|/en/man1/|/man1/|')
+    check "$page has its Chinese page $chinese" sh -c 'grep -qx "$1" "$2"' sh "$chinese" "$list"
+    check "$page is not a copy of $chinese" sh -c '! cmp -s "$1" "$2"' sh "$root/$page" "$root/$chinese"
+done
+
 desktop=$(grep '\.desktop$' "$list" | head -n 1)
 if [ -n "$desktop" ]; then
     check "the desktop entry starts starbridge" grep -qx 'Exec=starbridge' "$root/$desktop"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/translate.h"
+
 namespace starbridge::command_line {
 
 namespace {
@@ -48,7 +50,7 @@ std::string Joined(const std::vector<std::string_view>& names)
 {
     std::string text;
     for (const std::string_view name : names)
-        text.append(text.empty() ? "" : "、").append(name);
+        text.append(text.empty() ? "" : text::Tr("help", "、")).append(name);
     return text;
 }
 
@@ -66,24 +68,24 @@ public:
         const std::string& word = arguments[i];
         const Option* option = NamedOption(grammar_, word);
         if (!option)
-            return Fail("没有选项“" + word + "”");
+            return Fail(text::Fill(text::Tr("help", "没有选项“%1”"), {word}));
         const std::string shown = "--" + std::string(option->name);
         if (!TakesOption(command_, option->name))
             return Fail(NotTaken(shown));
         if (into_.has(option->name))
-            return Fail("选项 " + shown + " 写了不止一次");
+            return Fail(text::Fill(text::Tr("help", "选项 %1 写了不止一次"), {shown}));
 
         std::string value;
         const bool valueInline = HasInlineValue(word);
         if (option->valueName.empty()) {
             if (valueInline)
-                return Fail("选项 " + shown + " 不带值");
+                return Fail(text::Fill(text::Tr("help", "选项 %1 不带值"), {shown}));
         } else if (valueInline) {
             value = word.substr(word.find('=') + 1);
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return Fail("选项 " + shown + " 需要一个值 " + std::string(option->valueName));
+            return Fail(text::Fill(text::Tr("help", "选项 %1 需要一个值 %2"), {shown, option->valueName}));
         }
         into_.options.emplace(option->name, value);
         return std::nullopt;
@@ -96,12 +98,12 @@ private:
     std::string NotTaken(const std::string& shown) const
     {
         if (!command_.name.empty())
-            return "命令 " + std::string(command_.name) + " 没有选项 " + shown;
+            return text::Fill(text::Tr("help", "命令 %1 没有选项 %2"), {command_.name, shown});
         std::vector<std::string_view> takers;
         for (const Command* command : grammar_.commands)
             if (!command->name.empty() && TakesOption(*command, shown.substr(2)))
                 takers.push_back(command->name);
-        return "选项 " + shown + " 只用于 " + Joined(takers);
+        return text::Fill(text::Tr("help", "选项 %1 只用于 %2"), {shown, Joined(takers)});
     }
 
     const Grammar& grammar_;
@@ -119,15 +121,16 @@ std::optional<UsageError> CheckOperandCount(const Grammar& grammar, const Comman
     if (name.empty() && tooMany)
         return UnknownCommand(invocation.operands.front());
     if (given < command.leastOperands)
-        return UsageError{"命令 " + name + " 缺少参数：用法是 " + std::string(grammar.program) + " " + name + " " +
-                              std::string(command.usage),
+        return UsageError{
+            text::Fill(text::Tr("help", "命令 %1 缺少参数：用法是 %2 %1 %3"), {name, grammar.program, command.usage}),
+            name};
+    if (tooMany && command.mostOperands == 0)
+        return UsageError{text::Fill(text::Tr("help", "命令 %1 不带参数，但给了 %2 个"), {name, std::to_string(given)}),
                           name};
-    if (tooMany) {
-        const std::string most = command.mostOperands == 0
-                                     ? "不带参数"
-                                     : "最多带 " + std::to_string(command.mostOperands) + " 个参数";
-        return UsageError{"命令 " + name + " " + most + "，但给了 " + std::to_string(given) + " 个", name};
-    }
+    if (tooMany)
+        return UsageError{text::Fill(text::Tr("help", "命令 %1 最多带 %2 个参数，但给了 %3 个"),
+                                     {name, std::to_string(command.mostOperands), std::to_string(given)}),
+                          name};
     return std::nullopt;
 }
 
@@ -141,14 +144,14 @@ std::variant<std::pair<const Command*, std::size_t>, CommandLine> FindNamedComma
         return named ? std::pair(named, at) : std::pair(unnamed, NoWord);
     }
     if (arguments.empty())
-        return UsageError{"缺少命令", {}};
+        return UsageError{text::Tr("help", "缺少命令"), {}};
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h")
         return ShowHelp{};
     if (grammar.version && first == "--version")
         return ShowVersion{};
     if (LooksLikeOption(first))
-        return UsageError{"命令应写在选项之前，“" + first + "”不是命令", {}};
+        return UsageError{text::Fill(text::Tr("help", "命令应写在选项之前，“%1”不是命令"), {first}), {}};
     const Command* command = first.empty() ? nullptr : FindCommand(grammar, first);
     if (!command)
         return UnknownCommand(first);
@@ -165,7 +168,7 @@ std::optional<std::string> Invocation::value(std::string_view option) const
     return found->second;
 }
 
-UsageError UnknownCommand(const std::string& word) { return {"没有命令“" + word + "”", {}}; }
+UsageError UnknownCommand(const std::string& word) { return {text::Fill(text::Tr("help", "没有命令“%1”"), {word}), {}}; }
 
 CommandLine Parse(const Grammar& grammar, const std::vector<std::string>& arguments)
 {

@@ -30,7 +30,7 @@ struct ShowHelp {
 
 struct ShowVersion {};
 
-// A sentence in Chinese, without the program's name or a full stop.
+// A sentence in the current language, without the program's name or a full stop.
 struct UsageError {
     std::string message;
     std::string command;  // the command whose help to point at; empty for the program's

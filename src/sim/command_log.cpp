@@ -5,13 +5,16 @@
 
 #include "protocol/requests.h"
 #include "sim_error.h"
+#include "text/translate.h"
 
 namespace starbridge::sim {
 
 CommandLog::CommandLog(const std::string& path) : file_(std::fopen(path.c_str(), "ae")), path_(path)
 {
-    if (!file_)
-        throw SimError(SystemErrorText("无法打开日志文件“" + path + "”", errno));
+    if (!file_) {
+        const int error = errno;  // before the text is looked up, which may set it
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法打开日志文件“%1”"), {path}), error));
+    }
 }
 
 void CommandLog::Record(const Report& command) { Append(request::Describe(command)); }
@@ -28,8 +31,10 @@ void CommandLog::Append(const std::string& line)
 {
     if (!file_)
         return;
-    if (std::fputs((line + "\n").c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0)
-        throw SimError(SystemErrorText("无法写入日志文件“" + path_ + "”", errno));
+    if (std::fputs((line + "\n").c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0) {
+        const int error = errno;  // before the text is looked up, which may set it
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法写入日志文件“%1”"), {path_}), error));
+    }
 }
 
 }  // namespace starbridge::sim

@@ -18,6 +18,7 @@
 #include "sim_command_line.h"
 #include "sim_error.h"
 #include "sim_folders.h"
+#include "text/translate.h"
 #include "virtual_receiver_server.h"
 
 namespace {
@@ -44,10 +45,10 @@ UniqueFd StopSignals()
     sigaddset(&stop, SIGTERM);
     sigaddset(&stop, SIGHUP);
     if (sigprocmask(SIG_BLOCK, &stop, nullptr) != 0)
-        throw SimError(SystemErrorText("无法接管停止信号", errno));
+        throw SimError(SystemErrorText(text::Tr("sim", "无法接管停止信号"), errno));
     UniqueFd fd(signalfd(-1, &stop, SFD_CLOEXEC | SFD_NONBLOCK));
     if (!fd)
-        throw SimError(SystemErrorText("无法接管停止信号", errno));
+        throw SimError(SystemErrorText(text::Tr("sim", "无法接管停止信号"), errno));
     return fd;
 }
 
@@ -60,8 +61,10 @@ int Serve(ServeCommand serve)
         serve.settings.memoryFile = DefaultMemoryFile(state, serve.settings.id);
     }
     VirtualReceiverServer server(serve.settings, link::UserRuntimeFolder());
-    std::printf("starbridge-sim：正在提供 %s，存储文件 %s\n", Shown(server.socketPath()).c_str(),
-                Shown(server.memoryFilePath()).c_str());
+    // Scripts wait for this line: it comes once connections are accepted.
+    std::printf("%s\n", Said(text::Fill(text::Tr("sim", "正在提供 %1，存储文件 %2"),
+                                        {Shown(server.socketPath()), Shown(server.memoryFilePath())}))
+                            .c_str());
     std::fflush(stdout);
     server.Run(stop.get());
     return ExitDone;
@@ -74,20 +77,18 @@ int Press(const PressCommand& press)
     case PressResult::Answered:
         return ExitDone;
     case PressResult::NotLearning:
-        std::fprintf(stderr, "starbridge-sim：接收器没有正在等待的学习命令，这次按键丢失了\n");
+        Complain(text::Tr("sim", "接收器没有正在等待的学习命令，这次按键丢失了"));
         return ExitFailed;
     case PressResult::LearnerGone:
-        std::fprintf(stderr, "starbridge-sim：按键被一个学习命令接收，但发出它的程序已经不在"
-                             "（连接已关闭），码没有送到任何人\n");
+        Complain(text::Tr("sim", "按键被一个学习命令接收，但发出它的程序已经不在（连接已关闭），码没有送到任何人"));
         return ExitFailed;
     case PressResult::NotRunning:
-        std::fprintf(stderr, "starbridge-sim：没有正在提供的接收器“%s”（没有 %s）\n",
-                     press.receiver.name.c_str(), Shown(control).c_str());
+        Complain(text::Fill(text::Tr("sim", "没有正在提供的接收器“%1”（没有 %2）"), {press.receiver.name, Shown(control)}));
         return ExitFailed;
     case PressResult::Failed:
         break;
     }
-    std::fprintf(stderr, "starbridge-sim：接收器没有接受这次按键（%s）\n", Shown(control).c_str());
+    Complain(text::Fill(text::Tr("sim", "接收器没有接受这次按键（%1）"), {Shown(control)}));
     return ExitFailed;
 }
 
@@ -102,8 +103,8 @@ int main(int argc, char* argv[])
     const SimCommand command = ParseSimCommandLine(arguments);
 
     if (const auto* bad = std::get_if<BadArguments>(&command)) {
-        std::fprintf(stderr, "starbridge-sim：%s\n用“starbridge-sim --help”查看用法。\n",
-                     Shown(bad->message).c_str());
+        Complain(Shown(bad->message));
+        std::fprintf(stderr, "%s\n", text::Tr("sim", "用“starbridge-sim --help”查看用法。").c_str());
         return ExitBadArguments;
     }
     if (const auto* text = std::get_if<ShowText>(&command)) {
@@ -115,7 +116,7 @@ int main(int argc, char* argv[])
             return Serve(*serve);
         return Press(std::get<PressCommand>(command));
     } catch (const SimError& error) {
-        std::fprintf(stderr, "starbridge-sim：%s\n", Shown(error.what()).c_str());
+        Complain(Shown(error.what()));
         return ExitFailed;
     }
 }

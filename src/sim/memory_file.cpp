@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "sim_error.h"
+#include "text/translate.h"
 #include "transfer/file_access.h"
 
 namespace starbridge::sim {
@@ -59,16 +60,16 @@ MemoryFile::MemoryFile(const std::string& path, memory::Bytes& memory) : path_(p
         fd_ = UniqueFd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     }
     if (!fd_)
-        throw SimError(SystemErrorText("无法打开存储文件“" + path + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法打开存储文件“%1”"), {path}), errno));
 
     struct stat st {};
     if (::fstat(fd_.get(), &st) != 0)
-        throw SimError(SystemErrorText("无法查看存储文件“" + path + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法查看存储文件“%1”"), {path}), errno));
     if (!S_ISREG(st.st_mode))
-        throw SimError("存储文件“" + path + "”不是普通文件");
+        throw SimError(text::Fill(text::Tr("sim", "存储文件“%1”不是普通文件"), {path}));
     if (st.st_size != memory::Size)
-        throw SimError("存储文件“" + path + "”有 " + std::to_string(st.st_size) + " 字节，而接收器的存储文件正好是 " +
-                       std::to_string(memory::Size) + " 字节（删除它就从一个新接收器开始）");
+        throw SimError(text::Fill(text::Tr("sim", "存储文件“%1”有 %2 字节，而接收器的存储文件正好是 %3 字节（删除它就从一个新接收器开始）"),
+                                  {path, std::to_string(st.st_size), std::to_string(memory::Size)}));
 
     std::size_t loaded = 0;
     while (loaded < memory.size()) {
@@ -77,7 +78,7 @@ MemoryFile::MemoryFile(const std::string& path, memory::Bytes& memory) : path_(p
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            throw SimError(SystemErrorText("无法读取存储文件“" + path + "”", got < 0 ? errno : EIO));
+            throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法读取存储文件“%1”"), {path}), got < 0 ? errno : EIO));
         loaded += static_cast<std::size_t>(got);
     }
 }
@@ -89,7 +90,7 @@ void MemoryFile::Store(const memory::Bytes& memory, int address, int count)
     if (first >= end)
         return;
     if (!WriteAll(fd_.get(), memory.data() + first, static_cast<std::size_t>(end - first), first))
-        throw SimError(SystemErrorText("无法写入存储文件“" + path_ + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法写入存储文件“%1”"), {path_}), errno));
 }
 
 }  // namespace starbridge::sim

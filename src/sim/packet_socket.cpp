@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "sim_error.h"
+#include "text/translate.h"
 
 namespace starbridge::sim {
 
@@ -41,14 +42,14 @@ void CheckFreeToServe(const std::string& path)
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
             return;
-        throw SimError(SystemErrorText("无法查看“" + path + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法查看“%1”"), {path}), errno));
     }
     if (!S_ISSOCK(st.st_mode))
-        throw SimError("“" + path + "”已经存在，但不是套接字；请删除它，或用 --name 另选一个名字");
+        throw SimError(text::Fill(text::Tr("sim", "“%1”已经存在，但不是套接字；请删除它，或用 --name 另选一个名字"), {path}));
     if (ConnectPacketSocket(path))
-        throw SimError("“" + path + "”已经由另一个正在运行的程序提供");
+        throw SimError(text::Fill(text::Tr("sim", "“%1”已经由另一个正在运行的程序提供"), {path}));
     if (errno != ECONNREFUSED)
-        throw SimError(SystemErrorText("无法检查旧的套接字“" + path + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法检查旧的套接字“%1”"), {path}), errno));
 }
 
 }  // namespace
@@ -66,19 +67,19 @@ ListeningSocket::ListeningSocket(const std::string& path) : path_(path)
                                path.substr(slash == std::string::npos ? 0 : slash + 1);
     sockaddr_un address{};
     if (!FillAddress(address, hidden))
-        throw SimError("套接字路径太长，Unix 套接字放不下：" + path);
+        throw SimError(text::Fill(text::Tr("sim", "套接字路径太长，Unix 套接字放不下：%1"), {path}));
 
     // Non-blocking, so that accepting drains the queue and stops when it is empty.
     fd_ = NewPacketSocket(SOCK_NONBLOCK);
     if (!fd_)
-        throw SimError(SystemErrorText("无法创建套接字", errno));
+        throw SimError(SystemErrorText(text::Tr("sim", "无法创建套接字"), errno));
     ::unlink(hidden.c_str());
     if (::bind(fd_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw SimError(SystemErrorText("无法绑定“" + hidden + "”", errno));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法绑定“%1”"), {hidden}), errno));
     if (::listen(fd_.get(), 16) != 0 || ::rename(hidden.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(hidden.c_str());
-        throw SimError(SystemErrorText("无法在“" + path + "”上提供接收器", error));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法在“%1”上提供接收器"), {path}), error));
     }
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0)

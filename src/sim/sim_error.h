@@ -14,4 +14,9 @@ public:
 // "what：reason", the reason worded as the other programs word it.
 std::string SystemErrorText(const std::string& what, int error);
 
+// A message as the program says it: "starbridge-sim：message".
+std::string Said(const std::string& message);
+// Says it on standard error, on a line of its own.
+void Complain(const std::string& message);
+
 }  // namespace starbridge::sim

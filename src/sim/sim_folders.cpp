@@ -6,6 +6,7 @@
 
 #include "link/state_folder.h"
 #include "sim_error.h"
+#include "text/translate.h"
 
 namespace starbridge::sim {
 
@@ -19,12 +20,13 @@ void PreparePrivateFolder(const std::string& path)
     const link::PrivateFolderResult folder = link::MakePrivateFolder(path);
     switch (folder.step) {
     case Step::Ready: return;
-    case Step::Creating: throw SimError(SystemErrorText("无法创建目录“" + path + "”", folder.error));
-    case Step::SettingMode: throw SimError(SystemErrorText("无法设置“" + path + "”的权限", folder.error));
+    case Step::Creating: throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法创建目录“%1”"), {path}), folder.error));
+    case Step::SettingMode: throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法设置“%1”的权限"), {path}), folder.error));
     case Step::NotPrivate: break;
     }
-    throw SimError("不在“" + path + "”中提供接收器：它必须是属于你、权限为 0700 的目录"
-                   "（组和其他用户没有权限）；请用 chmod 700 改正，或删除它");
+    throw SimError(text::Fill(text::Tr("sim", "不在“%1”中提供接收器：它必须是属于你、权限为 0700 的目录"
+                                             "（组和其他用户没有权限）；请用 chmod 700 改正，或删除它"),
+                        {path}));
 }
 
 }  // namespace
@@ -45,19 +47,20 @@ std::string DefaultMemoryFile(const std::string& stateFolder, const link::Virtua
 void PrepareStateFolder(const std::string& stateFolder)
 {
     if (stateFolder.empty())
-        throw SimError("没有放存储文件的状态目录：请设置 XDG_STATE_HOME 或 HOME，或用 --memory 指定文件");
+        throw SimError(text::Tr("sim", "没有放存储文件的状态目录：请设置 XDG_STATE_HOME 或 HOME，或用 --memory 指定文件"));
     // Each missing folder on the way, ~/.local and ~/.local/state included, as the desktop makes them.
     if (const auto problem = link::MakeFoldersTo(stateFolder + "/starbridge")) {
         if (problem->result.step == link::PrivateFolderResult::Step::SettingMode)
-            throw SimError(SystemErrorText("无法设置“" + problem->folder + "”的权限", problem->result.error));
-        throw SimError(SystemErrorText("无法创建目录“" + problem->folder + "”", problem->result.error ? problem->result.error : EEXIST));
+            throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法设置“%1”的权限"), {problem->folder}), problem->result.error));
+        throw SimError(SystemErrorText(text::Fill(text::Tr("sim", "无法创建目录“%1”"), {problem->folder}),
+                                       problem->result.error ? problem->result.error : EEXIST));
     }
 }
 
 void PrepareSimFolders(const std::string& runtimeFolder)
 {
     if (runtimeFolder.empty())
-        throw SimError("没有运行目录：请设置 XDG_RUNTIME_DIR");
+        throw SimError(text::Tr("sim", "没有运行目录：请设置 XDG_RUNTIME_DIR"));
     PreparePrivateFolder(link::StarbridgeFolder(runtimeFolder));
     PreparePrivateFolder(link::VirtualReceiverFolder(runtimeFolder));
     PreparePrivateFolder(SimFolder(runtimeFolder));

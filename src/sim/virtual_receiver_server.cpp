@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim_error.h"
+#include "text/translate.h"
 
 namespace starbridge::sim {
 
@@ -42,7 +43,7 @@ bool Readable(const pollfd& entry)
 SimPlaces VirtualReceiverServer::PreparePlaces(const ServerSettings& settings, const std::string& runtimeFolder)
 {
     if (settings.memoryFile.empty())
-        throw SimError("没有给出存储文件");
+        throw SimError(text::Tr("sim", "没有给出存储文件"));
     PrepareSimFolders(runtimeFolder);
     return PlacesFor(runtimeFolder, settings.id);
 }
@@ -74,7 +75,7 @@ void VirtualReceiverServer::Run(int stopFd)
 
         const std::optional<timespec> timeout = WaitUntil(receiver_.NextDeadline(), Clock::now());
         if (::ppoll(waits.data(), waits.size(), timeout ? &*timeout : nullptr, nullptr) < 0 && errno != EINTR)
-            throw SimError(SystemErrorText("无法等待程序的报告", errno));
+            throw SimError(SystemErrorText(text::Tr("sim", "无法等待程序的报告"), errno));
         const Clock::time_point now = Clock::now();
         if (Readable(waits[0]))
             return;
@@ -123,8 +124,8 @@ void VirtualReceiverServer::ReadCommands(ConnectionId id, int fd, Clock::time_po
     case PacketStatus::Packet:
         // A packet that is not a report of this receiver is not taken, as a real one would not.
         if (!receiver_.OnPacket(id, packet.bytes, now))
-            std::fprintf(stderr, "starbridge-sim：忽略了一个 %zu 字节的数据包（报告是 %zu 字节）\n",
-                         packet.bytes.size(), ReportSize);
+            Complain(text::Fill(text::Tr("sim", "忽略了一个 %1 字节的数据包（报告是 %2 字节）"),
+                                {std::to_string(packet.bytes.size()), std::to_string(ReportSize)}));
         return;
     case PacketStatus::TimedOut:
         return;
@@ -163,7 +164,7 @@ void VirtualReceiverServer::SendDue(Clock::time_point now)
         if (connection == connections_.end())
             continue;
         if (!SendPacket(connection->second.get(), reply.report.data(), reply.report.size()))
-            std::fprintf(stderr, "starbridge-sim：一个回答无法送出，已丢失\n");
+            Complain(text::Tr("sim", "一个回答无法送出，已丢失"));
     }
     for (const SettledPress& settled : due.presses) {
         const auto presser = pressers_.find(settled.presser);

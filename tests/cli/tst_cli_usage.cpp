@@ -1,6 +1,8 @@
 // What starbridge-cli says to a command line it cannot carry out, and that it then sends nothing.
 #include <QtTest>
 
+#include <algorithm>
+
 #include "cli_run.h"
 
 using namespace starbridge::clitest;
@@ -9,6 +11,9 @@ namespace {
 
 constexpr int BadUsage = 2;
 constexpr int FileFailed = 3;
+
+// The child on a desktop whose language is English.
+void InEnglish(QProcess& cli) { cli.setProcessEnvironment(starbridge::simtest::InEnglish(cli.processEnvironment())); }
 
 }  // namespace
 
@@ -154,6 +159,50 @@ private slots:
         QCOMPARE(rig_.Run({"help", "show"}).out, rig_.Run({"show", "-h"}).out);
         // The one listed text that sends nothing says so.
         QVERIFY(rig_.Run({"help", "functions"}).out.contains(QStringLiteral("\"键盘:未定义\" 是不发送任何按键的键盘功能")));
+    }
+
+    // On an English desktop: the help, laid out for a terminal of 80 columns with nothing left in
+    // Chinese, and the reader's mistakes.
+    void englishHelpAndMistakes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("said");  // on standard output for a help, standard error else
+
+        QTest::newRow("program") << QStringList{"--help"} << 0
+                                 << QStringList{"Usage: starbridge-cli COMMAND [ARGUMENTS...] [OPTIONS]\n",
+                                                "\n  list          List the receiver interfaces found",
+                                                "\n  help          Show this help\n", "\nExit status:\n  0    done\n"};
+        QTest::newRow("command") << QStringList{"assign", "--help"} << 0
+                                 << QStringList{"Usage: starbridge-cli assign KEY --modes LIST FUNCTION\n\n"
+                                                "Give KEY the function FUNCTION in each mode of LIST.\n\n",
+                                                "\nOptions:\n  -h, --help            Show this help\n"
+                                                "      --modes LIST      The modes to set, e.g. 1,3,5-8 or all\n"
+                                                "      --no-history      Record no history of this change (undo cannot undo\n"
+                                                "                        it); send only the commands the window sends\n"};
+        QTest::newRow("unknown option") << QStringList{"show", "--colour"} << BadUsage
+                                        << QStringList{"unknown option '--colour'"};
+        QTest::newRow("too many operands") << QStringList{"learn", "1", "2"} << BadUsage
+                                           << QStringList{"too many arguments for command learn: 2 given, at most 1"};
+        QTest::newRow("option of others") << QStringList{"--verify"} << BadUsage
+                                          << QStringList{"'--verify' is not a command"};
+    }
+    void englishHelpAndMistakes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, said);
+        const Finished run = rig_.Run(arguments, {}, InEnglish);
+        QCOMPARE(run.exitCode, status);
+        const QString& output = status == 0 ? run.out : run.err;
+        for (const QString& part : said)
+            QVERIFY2(output.contains(part), qPrintable(output));
+        if (status != 0)
+            return;
+        for (const QString& line : output.split('\n')) {
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+            QVERIFY2(std::ranges::none_of(line, [](QChar c) { return c.unicode() >= 0x2E80; }), qPrintable(line));
+        }
     }
 };
 

@@ -1,6 +1,6 @@
 // The table of starbridge-cli's commands, and the installed texts that repeat it outside the
-// program: the bash completion and the manual page name every command and option of the table,
-// each command with its own options, and nothing the table does not hold.
+// program: the bash completion and the manual pages, Chinese and English, name every command and
+// option of the table, each command with its own options, and nothing the table does not hold.
 #include <QtTest>
 
 #include <set>
@@ -160,27 +160,39 @@ private slots:
         COMPARE_NAMES(completedValues, TableOptions(true), "values completed after their option");
     }
 
+    // The Chinese page and the English one, each with its own section titles.
+    void manualPageFollowsTheTable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("commandsTitle");
+        QTest::addColumn<QString>("optionsTitle");
+        QTest::newRow("Chinese") << "packaging/man/starbridge-cli.1" << QStringLiteral("命令") << QStringLiteral("选项");
+        QTest::newRow("English") << "packaging/man/en/starbridge-cli.1" << "COMMANDS" << "OPTIONS";
+    }
     void manualPageFollowsTheTable()
     {
-        const QString page = SourceText("packaging/man/starbridge-cli.1");
+        QFETCH(QString, path);
+        QFETCH(QString, commandsTitle);
+        QFETCH(QString, optionsTitle);
+        const QString page = SourceText(qPrintable(path));
         QVERIFY(!page.isEmpty());
 
         // Each command's synopsis lines, `.B import-codes FILE [--verify] [--only-changes]`.
         std::map<std::string, Names> described;
-        for (const QString& line : ManSection(page, QStringLiteral("COMMANDS")))
+        for (const QString& line : ManSection(page, commandsTitle))
             if (line.startsWith(QLatin1String(".B ")))
                 described[line.mid(3).section(' ', 0, 0).toStdString()].merge(OptionWords(line));
         Names commands;
         for (const auto& [command, options] : described)
             commands.insert(command);
-        COMPARE_NAMES(commands, TableCommands(), "COMMANDS");
+        COMPARE_NAMES(commands, TableCommands(), commandsTitle.toStdString());
         for (const cli::CommandRow& command : cli::Commands())
             COMPARE_NAMES(described[std::string(command.name)], TableOptionsOf(command), std::string(command.name));
 
         // The tag lines of OPTIONS, `.BR -y ", " --yes`.
         Names options;
         bool tag = false;
-        for (const QString& line : ManSection(page, QStringLiteral("OPTIONS"))) {
+        for (const QString& line : ManSection(page, optionsTitle)) {
             if (tag)
                 options.merge(OptionWords(line));
             tag = line == QLatin1String(".TP");
@@ -188,7 +200,7 @@ private slots:
         Names expected = TableOptions(false);
         if (cli::Grammar().version)
             expected.insert("version");
-        COMPARE_NAMES(options, expected, "OPTIONS");
+        COMPARE_NAMES(options, expected, optionsTitle.toStdString());
     }
 };
 

@@ -27,6 +27,14 @@ QProcessEnvironment SimRuntime::Environment() const
     return env;
 }
 
+QProcessEnvironment InEnglish(QProcessEnvironment environment)
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(variable);
+    environment.insert("LANG", "en_US.UTF-8");
+    return environment;
+}
+
 FinishedProcess Collect(QProcess& process, std::chrono::milliseconds patience)
 {
     FinishedProcess finished;
@@ -39,10 +47,10 @@ FinishedProcess Collect(QProcess& process, std::chrono::milliseconds patience)
     return finished;
 }
 
-SimRuntime::Finished SimRuntime::Run(const QStringList& arguments) const
+SimRuntime::Finished SimRuntime::Run(const QStringList& arguments, const QProcessEnvironment& environment) const
 {
     QProcess process;
-    process.setProcessEnvironment(Environment());
+    process.setProcessEnvironment(environment);
     process.start(STARBRIDGE_SIM, arguments);
     return Collect(process, 3 * Patience);
 }

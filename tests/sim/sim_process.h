@@ -24,6 +24,10 @@ struct FinishedProcess {
     QString err;
 };
 
+// `environment` as a desktop whose language is English sets it up; the tests themselves run in
+// the C locale, which reads Chinese.
+QProcessEnvironment InEnglish(QProcessEnvironment environment);
+
 // Waits up to `patience` for `process` to end (then kills it) and collects what it said.
 FinishedProcess Collect(QProcess& process, std::chrono::milliseconds patience);
 
@@ -43,7 +47,8 @@ public:
 
     // Runs starbridge-sim to its end (help, bad arguments, press, refusals).
     using Finished = FinishedProcess;
-    Finished Run(const QStringList& arguments) const;
+    Finished Run(const QStringList& arguments) const { return Run(arguments, Environment()); }
+    Finished Run(const QStringList& arguments, const QProcessEnvironment& environment) const;
 
     QProcessEnvironment Environment() const;
 

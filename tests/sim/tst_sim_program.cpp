@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -469,6 +471,33 @@ private slots:
                 columns += c.unicode() >= 0x2E80 ? 2 : 1;
             QVERIFY2(columns <= 80, qPrintable(line));
         }
+    }
+
+    // On an English desktop the help and the mistakes are English, and the help still fits a
+    // terminal of 80 columns.
+    void speaksEnglishOnAnEnglishDesktop()
+    {
+        SimRuntime runtime;
+        const QProcessEnvironment english = InEnglish(runtime.Environment());
+        const SimRuntime::Finished help = runtime.Run({"--help"}, english);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.startsWith("Usage: starbridge-sim [options]\n"
+                                     "       starbridge-sim press CUSTOMER DATA [FLAG] [options]\n"),
+                 qPrintable(help.out));
+        for (const char* part : {"\nOptions:\n  -h, --help\n      Show this help.\n",
+                                 "  --vendor HEX\n      The vendor ID the receiver reports",
+                                 "\nArguments:\n  press CUSTOMER DATA [FLAG]\n      Press a remote key",
+                                 "\nExit status: 0 done;"})
+            QVERIFY2(help.out.contains(part), part);
+        for (const QString& line : help.out.split('\n')) {
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+            QVERIFY2(std::ranges::none_of(line, [](QChar c) { return c.unicode() >= 0x2E80; }), qPrintable(line));
+        }
+
+        const SimRuntime::Finished bad = runtime.Run({"--vendor", "zz"}, english);
+        QCOMPARE(bad.exitCode, 2);
+        QCOMPARE(bad.err, QString("starbridge-sim: invalid value 'zz' for --vendor: expected 1 to 4 hex digits, e.g. 1241\n"
+                                  "Try 'starbridge-sim --help' for more information.\n"));
     }
 
     void badArgumentsAreRefused_data()
