@@ -13,10 +13,11 @@ namespace starbridge::cli {
 
 namespace {
 
-std::string Describe(const memory::Image& image, KeyIndex k, ModeIndex m)
+// In the language of the text it is compared with.
+std::string Describe(const memory::Image& image, const WantedText& text)
 {
     FileImage port(image.bytes());
-    return functions::DescribeFunction(port, k, m);
+    return functions::DescribeFunction(port, text.key, text.mode, text.language);
 }
 
 LearnedCode CodeOf(const memory::Image& image, KeyIndex k)
@@ -51,7 +52,7 @@ std::string ShownAlone(const WantedText& wanted)
             if constexpr (std::is_same_v<F, NoFunction> || std::is_same_v<F, ModeSwitchTo>)
                 return wanted.text;
             else
-                return functions::ShownOnceStored(function);
+                return functions::ShownOnceStored(function, wanted.language);
         },
         wanted.function);
 }
@@ -96,7 +97,7 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
     ApplyPlan result;
     std::vector<const WantedText*> toWrite;
     for (const WantedText& text : wanted.functions) {
-        if (Describe(now, text.key, text.mode) == text.text)
+        if (Describe(now, text) == text.text)
             continue;
         if (text.refusal)
             result.refusals.push_back(*text.refusal);
@@ -125,11 +126,11 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
     const memory::Image& after = result.plan.after();
     // A mode switch is the key's in every mode at once, so texts of one key can contradict each other.
     for (const WantedText& text : wanted.functions) {
-        if (text.refusal && Describe(now, text.key, text.mode) != text.text)
+        if (text.refusal && Describe(now, text) != text.text)
             continue;  // refused already
         const bool written = std::ranges::find(toWrite, &text) != toWrite.end();
         const std::string expected = written ? ShownAlone(text) : text.text;
-        const std::string shown = Describe(after, text.key, text.mode);
+        const std::string shown = Describe(after, text);
         if (shown != expected)
             result.refusals.push_back("键" + std::to_string(text.key + 1) + " 模式" + std::to_string(text.mode + 1) +
                                       "：写的是“" + text.text + "”，但应用后接收器显示的会是“" + shown +
