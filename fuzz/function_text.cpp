@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "actions/assignment.h"
@@ -37,9 +38,15 @@ void RequireRefusal(const std::string& text, FunctionTextProblem problem)
     Require(problem != FunctionTextProblem::Unknown || utf8, "a text that is not UTF-8 called unknown");
     const std::vector<std::string> close = functions::CloseFunctionTexts(text, MostSuggestions);
     Require(close.size() <= MostSuggestions, "too many suggestions");
-    const std::vector<std::string>& known = functions::FunctionTexts();
+    // Suggestions come from the language the text is typed in, which need not be the program's.
+    const auto known = [](const std::string& suggestion) {
+        return std::ranges::any_of(std::array{text::Language::Chinese, text::Language::English},
+                                   [&suggestion](text::Language language) {
+                                       return std::ranges::count(functions::FunctionTexts(language), suggestion) > 0;
+                                   });
+    };
     for (const std::string& suggestion : close)
-        Require(std::find(known.begin(), known.end(), suggestion) != known.end(), "a suggestion that is no function");
+        Require(known(suggestion), "a suggestion that is no function");
 }
 
 // The addresses a function in the selected modes of Key may write.

@@ -3,10 +3,13 @@
 #include "functions/send_request.h"
 #include "protocol/memory_map.h"
 #include "protocol/requests.h"
+#include "text/translate.h"
 
 namespace starbridge::actions {
 
 using functions::SendRequest;
+using starbridge::text::Fill;
+using starbridge::text::Tr;
 
 namespace {
 
@@ -33,13 +36,13 @@ LearnedCode ReadKeyCode(CommandPort& port, KeyIndex k)
 std::string CodeText(const LearnedCode& code)
 {
     if (!code.learned())
-        return "未定义";
-    return "客户码" + std::to_string(code.customer) + "，数据码" + std::to_string(code.data);
+        return Tr("functions", "未定义");
+    return Fill(Tr("functions", "客户码%1，数据码%2"), {std::to_string(code.customer), std::to_string(code.data)});
 }
 
 std::string KeyCodeText(int keyNumber, const LearnedCode& code)
 {
-    return "键" + std::to_string(keyNumber) + "：" + CodeText(code);
+    return Fill(Tr("functions", "键%1：%2"), {std::to_string(keyNumber), CodeText(code)});
 }
 
 LearnedCode ReadPowerKeyCode(CommandPort& port)
@@ -76,8 +79,8 @@ void StoreKeyCode(CommandPort& port, KeyIndex k, const LearnedCode& code)
 
 std::string LearnSuccessText(int keyNumber, const LearnedCode& code)
 {
-    return "按键" + std::to_string(keyNumber) + "成功：客户码" + std::to_string(code.customer) + "，数据码" +
-           std::to_string(code.data);
+    return Fill(Tr("functions", "按键%1成功：客户码%2，数据码%3"),
+                {std::to_string(keyNumber), std::to_string(code.customer), std::to_string(code.data)});
 }
 
 void ClearKeyCode(CommandPort& port, KeyIndex k)

@@ -14,10 +14,11 @@ namespace starbridge::cli {
 
 namespace {
 
-std::string Describe(const memory::Image& image, KeyIndex k, ModeIndex m)
+// In the language of the text it is compared with.
+std::string Describe(const memory::Image& image, const WantedText& text)
 {
     FileImage port(image.bytes());
-    return functions::DescribeFunction(port, k, m);
+    return functions::DescribeFunction(port, text.key, text.mode, text.language);
 }
 
 LearnedCode CodeOf(const memory::Image& image, KeyIndex k)
@@ -52,7 +53,7 @@ std::string ShownAlone(const WantedText& wanted)
             if constexpr (std::is_same_v<F, NoFunction> || std::is_same_v<F, ModeSwitchTo>)
                 return wanted.text;
             else
-                return functions::ShownOnceStored(function);
+                return functions::ShownOnceStored(function, wanted.language);
         },
         wanted.function);
 }
@@ -97,7 +98,7 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
     ApplyPlan result;
     std::vector<const WantedText*> toWrite;
     for (const WantedText& text : wanted.functions) {
-        if (Describe(now, text.key, text.mode) == text.text)
+        if (Describe(now, text) == text.text)
             continue;
         if (text.refusal)
             result.refusals.push_back(*text.refusal);
@@ -126,11 +127,11 @@ ApplyPlan PlanApply(const memory::Image& now, const WantedConfiguration& wanted,
     const memory::Image& after = result.plan.after();
     // A mode switch is the key's in every mode at once, so texts of one key can contradict each other.
     for (const WantedText& text : wanted.functions) {
-        if (text.refusal && Describe(now, text.key, text.mode) != text.text)
+        if (text.refusal && Describe(now, text) != text.text)
             continue;  // refused already
         const bool written = std::ranges::find(toWrite, &text) != toWrite.end();
         const std::string expected = written ? ShownAlone(text) : text.text;
-        const std::string shown = Describe(after, text.key, text.mode);
+        const std::string shown = Describe(after, text);
         if (shown != expected)
             result.refusals.push_back(text::Fill(text::Tr("cli", "键%1 模式%2：写的是“%3”，但应用后接收器显示的会是“%4”"
                                                                  "（模式1中的模式切换使按键在每个模式中都是模式切换键）"),

@@ -75,7 +75,7 @@ int RunApply(const Invocation& invocation, Tools& tools)
     // first, by the reads of their own descriptions alone.
     std::vector<std::string> refused;
     for (const WantedText& text : wanted.functions)
-        if (text.refusal && functions::DescribeFunction(tools.receiver, text.key, text.mode) != text.text)
+        if (text.refusal && functions::DescribeFunction(tools.receiver, text.key, text.mode, text.language) != text.text)
             refused.push_back(*text.refusal);
     if (!refused.empty())
         return Refused(tools, refused, text::Tr("cli", "接收器中没有写入任何内容。"));

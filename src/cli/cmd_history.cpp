@@ -6,6 +6,8 @@
 #include <QTimeZone>
 
 #include "commands.h"
+#include "config_fields.h"
+#include "key_listing.h"
 #include "messages/exit_status.h"
 #include "history_view.h"
 #include "text/translate.h"
@@ -30,7 +32,7 @@ int PrintJson(Tools& tools, const std::vector<history::Entry>& entries)
             {"finished", entry.finished},
             {"changes", ChangesJson(ChangesOf(entry))},
         });
-    tools.console.Print(QJsonDocument(QJsonObject{{"entries", list}}).toJson(QJsonDocument::Indented).trimmed().toStdString());
+    tools.console.Print(QJsonDocument(QJsonObject{{field::Language, TextsLanguage()}, {"entries", list}}).toJson(QJsonDocument::Indented).trimmed().toStdString());
     return ExitDone;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "config_fields.h"
 #include "file_image.h"
 #include "functions/describe.h"
 #include "hex_text.h"
@@ -196,6 +197,7 @@ QJsonArray ChangesJson(const std::vector<Change>& changes)
 
 void PrintChangesJson(Console& console, const std::vector<Change>& changes, QJsonObject header)
 {
+    header.insert(field::Language, TextsLanguage());
     header.insert("same", changes.empty());
     header.insert("changes", ChangesJson(changes));
     console.Print(QJsonDocument(header).toJson(QJsonDocument::Indented).trimmed().toStdString());

@@ -10,6 +10,9 @@ inline constexpr char PowerKey[] = "powerKey";
 inline constexpr char Source[] = "source";
 inline constexpr char File[] = "file";
 inline constexpr char Kind[] = "kind";
+// The language of the function texts: "zh-CN" or "en". Each text is read in either, so apply takes
+// the field and changes nothing for it.
+inline constexpr char Language[] = "language";
 
 // One key.
 inline constexpr char Key[] = "key";

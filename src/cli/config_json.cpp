@@ -9,8 +9,6 @@
 
 #include "config_fields.h"
 #include "function_checks.h"
-#include "functions/describe.h"
-#include "functions/description_words.h"
 #include "text/translate.h"
 
 namespace starbridge::cli {
@@ -68,15 +66,6 @@ std::optional<int> Whole(const QJsonValue& value, int least, int most)
     if (number != std::floor(number) || number < least || number > most)
         return std::nullopt;
     return static_cast<int>(number);
-}
-
-// The target of a mode-switch text as written, "9" in "从模式3到模式9", "未设定" in "从模式3到未设定".
-std::string TargetWritten(const std::string& text)
-{
-    constexpr std::string_view To = "到";
-    constexpr std::string_view Mode = "模式";
-    std::string target = text.substr(text.rfind(To) + To.size());
-    return target.starts_with(Mode) ? target.substr(Mode.size()) : target;
 }
 
 bool HasLoneSurrogate(const QString& text)
@@ -141,8 +130,10 @@ public:
 
     void Top(const QJsonObject& top)
     {
-        // "source", "file" and "kind" say where show read it; they change nothing.
-        Fields(top, {field::Keys, field::PowerKey, field::Source, field::File, field::Kind}, text::Tr("cli", "文件"));
+        // "source", "file" and "kind" say where show read it, "language" what its texts are
+        // written in; they change nothing, since every text says its language itself.
+        Fields(top, {field::Keys, field::PowerKey, field::Source, field::File, field::Kind, field::Language},
+               text::Tr("cli", "文件"));
         if (top.contains(field::Keys) && !top[field::Keys].isArray())
             return Shape(text::Tr("cli", "“keys”应为数组"));
         const QJsonArray keys = top[field::Keys].toArray();
@@ -254,41 +245,46 @@ private:
             return;
         }
         const ModeIndex m = *mode - 1;
-        std::optional<std::string> refusal;
-        if (const std::optional<WantedFunction> function = Parse(place, m, text, refusal))
-            read.wanted.functions.push_back({key - 1, m, text, *function, refusal});
+        WantedText wanted;
+        wanted.key = key - 1;
+        wanted.mode = m;
+        wanted.text = text;
+        if (const std::optional<WantedFunction> function = Parse(place, wanted)) {
+            wanted.function = *function;
+            read.wanted.functions.push_back(wanted);
+        }
     }
 
-    std::optional<WantedFunction> Parse(const std::string& place, ModeIndex m, const std::string& text,
-                                        std::optional<std::string>& refusal)
+    // Reads wanted.text, of either language, and notes that language and what refuses the text.
+    std::optional<WantedFunction> Parse(const std::string& place, WantedText& wanted)
     {
         using functions::FunctionTextProblem;
-        if (text == functions::words::Undefined)
-            return NoFunction{};
-        if (text.starts_with(functions::words::ModeSwitchFrom)) {
-            // Every text a mode switch shows in this mode, targets outside the eight modes among
-            // them, since show prints whatever the slot holds; mode-switch writes only the eight.
-            for (int target = 0; target < 256; ++target) {
-                const auto stored = static_cast<Byte>(target);
-                if (text != functions::DescribeEntry(m, {{functions::ModeSwitchKind, 0}, {}, stored}))
-                    continue;
-                if (target >= ModeCount)
-                    refusal = text::Fill(text::Tr("cli", "%1：%2"), {place, TargetRefusal(m, TargetWritten(text))});
-                return ModeSwitchTo{stored};
+        const std::string& text = wanted.text;
+        const ModeIndex m = wanted.mode;
+        if (const std::optional<functions::ModeSwitchRead> modeSwitch = functions::ReadModeSwitchText(m, text)) {
+            wanted.language = modeSwitch->language;
+            // show prints whatever the slot holds, targets outside the eight modes among them;
+            // mode-switch writes only the eight.
+            if (const std::optional<Byte> target = modeSwitch->target) {
+                if (*target >= ModeCount)
+                    wanted.refusal = text::Fill(text::Tr("cli", "%1：%2"),
+                                                {place, TargetRefusal(m, functions::ModeTargetName(*target, modeSwitch->language))});
+                return ModeSwitchTo{*target};
             }
-            const std::string from = std::string(functions::words::ModeSwitchFrom) + std::to_string(m + 1);
+            const std::string pattern = functions::ModeSwitchPattern(m, modeSwitch->language);
             read.errors.push_back(
-                text::Fill(text::Tr("cli", "%1：“%2”不是这个模式的模式切换：应为“%3到模式T”（T 为 1 至 8）"), {place, text, from}));
+                text::Fill(text::Tr("cli", "%1：“%2”不是这个模式的模式切换：应为“%3”（T 为 1 至 8）"), {place, text, pattern}));
             return std::nullopt;
         }
         const functions::ParsedFunctionText parsed = functions::ParseFunctionText(text);
+        wanted.language = parsed.language;
         switch (parsed.problem) {
         case FunctionTextProblem::None: break;
+        case FunctionTextProblem::NotAssignable: return NoFunction{};
         case FunctionTextProblem::BadEncoding:
             read.errors.push_back(text::Fill(text::Tr("cli", "%1：功能文字不是 UTF-8 编码"), {place}));
             return std::nullopt;
-        case FunctionTextProblem::ModeSwitch:
-        case FunctionTextProblem::NotAssignable:
+        case FunctionTextProblem::ModeSwitch:  // read above
         case FunctionTextProblem::Unknown: {
             std::string close;
             for (const std::string& candidate : functions::CloseFunctionTexts(text, MostSuggestions))
@@ -303,7 +299,7 @@ private:
                 read.errors.push_back(text::Fill(text::Tr("cli", "%1：%2"), {place, *problem}));
                 return std::nullopt;
             }
-            refusal = text::Fill(text::Tr("cli", "%1：%2"), {place, *problem});
+            wanted.refusal = text::Fill(text::Tr("cli", "%1：%2"), {place, *problem});
         }
         return std::visit([](const auto& function) { return WantedFunction{function}; }, parsed.function);
     }

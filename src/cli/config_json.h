@@ -29,6 +29,9 @@ struct WantedText {
     ModeIndex mode = 0;
     std::string text;  // as written
     WantedFunction function;
+    // The language `text` is written in, whatever the program speaks: it is compared with
+    // descriptions in that language.
+    text::Language language = text::Language::Chinese;
     // What assign or mode-switch says to refuse it. show prints some such texts (a run command
     // whose stored length runs past its slot, a target that is not set): they are kept where the
     // receiver shows them already, and refused with these words anywhere else.

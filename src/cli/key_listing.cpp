@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "config_fields.h"
+#include "text/translate.h"
 #include "text_table.h"
 #include "text/translate.h"
 
@@ -29,6 +30,11 @@ QJsonObject SourceJson(const std::string& file, const std::string& fileKind)
     if (file.empty())
         return {{field::Source, "receiver"}};
     return {{field::Source, "file"}, {field::File, Text(file)}, {field::Kind, Text(fileKind)}};
+}
+
+QString TextsLanguage()
+{
+    return text::CurrentLanguage() == text::Language::English ? QStringLiteral("en") : QStringLiteral("zh-CN");
 }
 
 void PrintTable(Console& console, const KeyListing& listing)
@@ -72,6 +78,7 @@ void PrintJson(Console& console, const KeyListing& listing)
         keys.append(row);
     }
     QJsonObject all = SourceJson(listing.file, listing.fileKind);
+    all.insert(field::Language, TextsLanguage());
     all.insert(field::Keys, keys);
     if (listing.powerKey)
         all.insert(field::PowerKey, CodeJson(*listing.powerKey));

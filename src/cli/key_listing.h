@@ -33,6 +33,9 @@ QJsonObject CodeJson(const LearnedCode& code);
 // {"source": "receiver"}, or {"source": "file", "file": …, "kind": …}.
 QJsonObject SourceJson(const std::string& file, const std::string& fileKind);
 
+// The language the function texts are printed in, as a JSON output names it: "zh-CN" or "en".
+QString TextsLanguage();
+
 void PrintTable(Console& console, const KeyListing& listing);
 void PrintJson(Console& console, const KeyListing& listing);
 

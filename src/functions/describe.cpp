@@ -17,35 +17,31 @@ namespace {
 
 using namespace words;
 
-// The target of an erased mode-switch slot.
-constexpr Byte ErasedTarget = 0xFF;
-constexpr std::string_view TargetNotSet = "未设定";
-
 struct CodeText {
     Byte code;
-    std::string_view text;
+    const char* text;
 };
 
 // Moves and the wheel, by the action in the code byte's high nibble.
 constexpr Byte ClickAction = 0x70;
 constexpr auto MouseActions = std::to_array<CodeText>({
-    {0x10, "滚轮上翻"},
-    {0x20, "滚轮下翻"},
-    {0x30, "向左移"},
-    {0x40, "向右移"},
-    {0x50, "向上移"},
-    {0x60, "向下移"},
-    {0x80, "左下"},
-    {0x90, "右上"},
-    {0xA0, "左上"},
-    {0xB0, "右下"},
+    {0x10, SB_TEXT("functions", "滚轮上翻")},
+    {0x20, SB_TEXT("functions", "滚轮下翻")},
+    {0x30, SB_TEXT("functions", "向左移")},
+    {0x40, SB_TEXT("functions", "向右移")},
+    {0x50, SB_TEXT("functions", "向上移")},
+    {0x60, SB_TEXT("functions", "向下移")},
+    {0x80, SB_TEXT("functions", "左下")},
+    {0x90, SB_TEXT("functions", "右上")},
+    {0xA0, SB_TEXT("functions", "左上")},
+    {0xB0, SB_TEXT("functions", "右下")},
 });
 
 // Clicks, by the button bits of the kind byte.
 constexpr auto MouseButtons = std::to_array<CodeText>({
-    {1, "左键"},
-    {2, "右键"},
-    {4, "中键"},
+    {1, SB_TEXT("functions", "左键")},
+    {2, SB_TEXT("functions", "右键")},
+    {4, SB_TEXT("functions", "中键")},
 });
 
 // Indexed by the modifier bits of a standard-key kind byte. "Ctl" rather than "Ctrl": these are
@@ -72,81 +68,81 @@ constexpr auto ModifierPrefixes = std::to_array<std::string_view>({
 static_assert(ModifierPrefixes.size() == 16);
 
 constexpr auto SystemPowerKeys = std::to_array<CodeText>({
-    {1, "关机"},
-    {2, "休眠"},
-    {4, "唤醒"},
+    {1, SB_TEXT("functions", "关机")},
+    {2, SB_TEXT("functions", "休眠")},
+    {4, SB_TEXT("functions", "唤醒")},
 });
 
 // By the code byte alone: the usage's high bits in the kind byte are not looked at.
 constexpr auto MultimediaKeyTexts = std::to_array<CodeText>({
-    {0xB5, "下一首"},
-    {0xB6, "上一首"},
-    {0xB7, "停止"},
-    {0xCD, "播放/暂停"},
-    {0xE2, "静音"},
-    {0xE9, "音量+"},
-    {0xEA, "音量-"},
-    {0x83, "打开媒体"},
-    {0x92, "计算器"},
-    {0x94, "我的电脑"},
-    {0x08, "资源管理器"},
-    {0x21, "查找"},
-    {0x22, "www搜索"},
-    {0x23, "www主页"},
-    {0x24, "www后退"},
-    {0x25, "www前进"},
-    {0x26, "www停止"},
-    {0x27, "www刷新"},
-    {0x2A, "www收藏"},
-    {0x09, "信息"},
-    {0x8D, "属性"},
-    {0x8A, "邮件"},
+    {0xB5, SB_TEXT("functions", "下一首")},
+    {0xB6, SB_TEXT("functions", "上一首")},
+    {0xB7, SB_TEXT("functions", "停止")},
+    {0xCD, SB_TEXT("functions", "播放/暂停")},
+    {0xE2, SB_TEXT("functions", "静音")},
+    {0xE9, SB_TEXT("functions", "音量+")},
+    {0xEA, SB_TEXT("functions", "音量-")},
+    {0x83, SB_TEXT("functions", "打开媒体")},
+    {0x92, SB_TEXT("functions", "计算器")},
+    {0x94, SB_TEXT("functions", "我的电脑")},
+    {0x08, SB_TEXT("functions", "资源管理器")},
+    {0x21, SB_TEXT("functions", "查找")},
+    {0x22, SB_TEXT("functions", "www搜索")},
+    {0x23, SB_TEXT("functions", "www主页")},
+    {0x24, SB_TEXT("functions", "www后退")},
+    {0x25, SB_TEXT("functions", "www前进")},
+    {0x26, SB_TEXT("functions", "www停止")},
+    {0x27, SB_TEXT("functions", "www刷新")},
+    {0x2A, SB_TEXT("functions", "www收藏")},
+    {0x09, SB_TEXT("functions", "信息")},
+    {0x8D, SB_TEXT("functions", "属性")},
+    {0x8A, SB_TEXT("functions", "邮件")},
 });
 
 struct MediaCenterText {
     Byte code;
     std::optional<Byte> kind;  // the row holds only for this kind byte; any kind when empty
-    std::string_view text;
+    const char* text;
 };
 
 constexpr std::nullopt_t AnyKind = std::nullopt;
 
 // The first matching row decides, so a row for one kind byte stands before the row for any.
 constexpr auto MediaCenterTexts = std::to_array<MediaCenterText>({
-    {0x28, 0x9C, "开始"},
-    {0x28, 0x90, "确定"},
-    {0x28, 0x94, "窗口模式切换"},
-    {0x3D, AnyKind, "关闭"},
-    {0x2A, AnyKind, "返回"},
-    {0x4A, AnyKind, "首项"},
-    {0x4D, AnyKind, "末项"},
-    {0x4E, AnyKind, "下一页"},
-    {0x4B, AnyKind, "上一页"},
-    {0x50, AnyKind, "向左"},
-    {0x4F, AnyKind, "向右"},
-    {0x52, AnyKind, "向上"},
-    {0x51, AnyKind, "向下"},
-    {0x3A, AnyKind, "帮助"},
-    {0x41, AnyKind, "静音"},
-    {0x42, AnyKind, "音量-"},
-    {0x43, AnyKind, "音量+"},
-    {0x06, AnyKind, "打开/关闭字幕"},
-    {0x17, AnyKind, "我的电视"},
-    {0x12, AnyKind, "录制的电视"},
-    {0x0A, AnyKind, "指南"},
-    {0x15, AnyKind, "录制"},
-    {0x13, AnyKind, "播放/暂停"},
-    {0x16, AnyKind, "停止"},
-    {0x05, 0x93, "快退"},
-    {0x05, AnyKind, "上一个"},
-    {0x09, 0x93, "快进"},
-    {0x09, AnyKind, "下一个"},
-    {0x07, AnyKind, "上下文菜单"},
-    {0x10, AnyKind, "我的音乐"},
-    {0x0C, AnyKind, "我的图片"},
-    {0x08, AnyKind, "我的视频"},
-    {0x04, AnyKind, "DVD音频"},
-    {0x18, AnyKind, "DVD字幕"},
+    {0x28, 0x9C, SB_TEXT("functions", "开始")},
+    {0x28, 0x90, SB_TEXT("functions", "确定")},
+    {0x28, 0x94, SB_TEXT("functions", "窗口模式切换")},
+    {0x3D, AnyKind, SB_TEXT("functions", "关闭")},
+    {0x2A, AnyKind, SB_TEXT("functions", "返回")},
+    {0x4A, AnyKind, SB_TEXT("functions", "首项")},
+    {0x4D, AnyKind, SB_TEXT("functions", "末项")},
+    {0x4E, AnyKind, SB_TEXT("functions", "下一页")},
+    {0x4B, AnyKind, SB_TEXT("functions", "上一页")},
+    {0x50, AnyKind, SB_TEXT("functions", "向左")},
+    {0x4F, AnyKind, SB_TEXT("functions", "向右")},
+    {0x52, AnyKind, SB_TEXT("functions", "向上")},
+    {0x51, AnyKind, SB_TEXT("functions", "向下")},
+    {0x3A, AnyKind, SB_TEXT("functions", "帮助")},
+    {0x41, AnyKind, SB_TEXT("functions", "静音")},
+    {0x42, AnyKind, SB_TEXT("functions", "音量-")},
+    {0x43, AnyKind, SB_TEXT("functions", "音量+")},
+    {0x06, AnyKind, SB_TEXT("functions", "打开/关闭字幕")},
+    {0x17, AnyKind, SB_TEXT("functions", "我的电视")},
+    {0x12, AnyKind, SB_TEXT("functions", "录制的电视")},
+    {0x0A, AnyKind, SB_TEXT("functions", "指南")},
+    {0x15, AnyKind, SB_TEXT("functions", "录制")},
+    {0x13, AnyKind, SB_TEXT("functions", "播放/暂停")},
+    {0x16, AnyKind, SB_TEXT("functions", "停止")},
+    {0x05, 0x93, SB_TEXT("functions", "快退")},
+    {0x05, AnyKind, SB_TEXT("functions", "上一个")},
+    {0x09, 0x93, SB_TEXT("functions", "快进")},
+    {0x09, AnyKind, SB_TEXT("functions", "下一个")},
+    {0x07, AnyKind, SB_TEXT("functions", "上下文菜单")},
+    {0x10, AnyKind, SB_TEXT("functions", "我的音乐")},
+    {0x0C, AnyKind, SB_TEXT("functions", "我的图片")},
+    {0x08, AnyKind, SB_TEXT("functions", "我的视频")},
+    {0x04, AnyKind, SB_TEXT("functions", "DVD音频")},
+    {0x18, AnyKind, SB_TEXT("functions", "DVD字幕")},
     {0x11, AnyKind, "Messager"},
 });
 
@@ -172,14 +168,14 @@ std::optional<std::string_view> MediaCenterWord(FunctionEntry e)
 }
 
 // The family's prefix and the word, or "未定义" alone when there is no word.
-std::string Prefixed(std::string_view prefix, std::optional<std::string_view> word)
+std::string Prefixed(text::Language language, const std::string& prefix, std::optional<std::string_view> word)
 {
-    return word ? std::string(prefix).append(*word) : std::string(Undefined);
+    return word ? prefix + In(language, *word) : In(language, Undefined);
 }
 
-std::string RunCommandText(const std::vector<Byte>& stored)
+std::string RunCommandText(text::Language language, const std::vector<Byte>& stored)
 {
-    std::string text(CommandPrefix);
+    std::string text = In(language, CommandPrefix);
     for (const Byte b : stored) {
         if (const std::optional<char> c = CommandCharacter(b))
             text += *c;
@@ -189,38 +185,41 @@ std::string RunCommandText(const std::vector<Byte>& stored)
     return text;
 }
 
-std::string ModeSwitchText(ModeIndex m, Byte target)
-{
-    const std::string to = target == ErasedTarget ? std::string(TargetNotSet) : "模式" + std::to_string(target + 1);
-    return std::string(ModeSwitchFrom) + std::to_string(m + 1) + "到" + to;
-}
-
 }  // namespace
 
-std::string DescribeEntry(ModeIndex m, const StoredFunction& stored)
+std::string ModeSwitchText(ModeIndex m, Byte target, text::Language language)
+{
+    const std::string from = std::to_string(m + 1);
+    if (target == ErasedTarget)
+        return text::Fill(In(language, ModeSwitchToNothing), {from});
+    return text::Fill(In(language, ModeSwitchTo), {from, std::to_string(target + 1)});
+}
+
+std::string DescribeEntry(ModeIndex m, const StoredFunction& stored, text::Language language)
 {
     const FunctionEntry e = stored.entry;
     switch (EntryKind(e.kind)) {
     case Kind::Mouse:
-        return Prefixed(MousePrefix, MouseText(e));
+        return Prefixed(language, In(language, MousePrefix), MouseText(e));
     case Kind::StandardKey:
-        return Prefixed(std::string(KeyboardPrefix).append(ModifierPrefixes[e.kind & 0x0F]), ShownKeyName(e.code));
+        return Prefixed(language, In(language, KeyboardPrefix).append(ModifierPrefixes[e.kind & 0x0F]),
+                        ShownKeyName(e.code));
     case Kind::SystemPower:
-        return Prefixed(MultimediaPrefix, TextOf(SystemPowerKeys, e.code));
+        return Prefixed(language, In(language, MultimediaPrefix), TextOf(SystemPowerKeys, e.code));
     case Kind::Multimedia:
-        return Prefixed(MultimediaPrefix, TextOf(MultimediaKeyTexts, e.code));
+        return Prefixed(language, In(language, MultimediaPrefix), TextOf(MultimediaKeyTexts, e.code));
     case Kind::RunCommand:
-        return RunCommandText(stored.commandText);
+        return RunCommandText(language, stored.commandText);
     case Kind::ModeSwitch:
-        return ModeSwitchText(m, stored.modeTarget);
+        return ModeSwitchText(m, stored.modeTarget, language);
     case Kind::MediaCenter:
-        return Prefixed(MediaCenterPrefix, MediaCenterWord(e));
+        return Prefixed(language, In(language, MediaCenterPrefix), MediaCenterWord(e));
     case Kind::StartStop:
-        return std::string(StartStopText);
+        return In(language, StartStopText);
     case Kind::None:
         break;
     }
-    return std::string(Undefined);
+    return In(language, Undefined);
 }
 
 StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m)
@@ -248,9 +247,9 @@ StoredFunction ReadStoredFunction(CommandPort& port, KeyIndex k, ModeIndex m)
     return stored;
 }
 
-std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m)
+std::string DescribeFunction(CommandPort& port, KeyIndex k, ModeIndex m, text::Language language)
 {
-    return DescribeEntry(m, ReadStoredFunction(port, k, m));
+    return DescribeEntry(m, ReadStoredFunction(port, k, m), language);
 }
 
 }  // namespace starbridge::functions

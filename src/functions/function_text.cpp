@@ -1,6 +1,7 @@
 #include "function_text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -23,16 +24,20 @@ struct NamedFunction {
     AssignableFunction function;
 };
 
-std::string Shown(FunctionEntry entry) { return DescribeEntry(0, {.entry = entry}); }
+using text::Language;
+using words::In;
 
-std::string Joined(std::string_view prefix, std::string_view word) { return std::string(prefix).append(word); }
-
-// Every text, first the descriptions of every entry the dialogs make, then the dialogs' item
-// names where they differ. Where two read the same, the first one counts.
+// Every text of one language, first the descriptions of every entry the dialogs make, then the
+// dialogs' item names where they differ. Where two read the same, the first one counts.
 class TextTable {
 public:
-    TextTable()
+    explicit TextTable(Language language)
+        : language_(language),
+          undefined_(In(language, words::Undefined)),
+          commandPrefix_(In(language, words::CommandPrefix)),
+          modeSwitchStart_(In(language, words::ModeSwitchTo))
     {
+        modeSwitchStart_.resize(modeSwitchStart_.find("%1"));
         AddDescriptions();
         AddItemNames();
         SortForSearch();
@@ -44,6 +49,10 @@ public:
         return found == index_.end() ? nullptr : &rows_[found->second];
     }
     const std::vector<std::string>& texts() const { return texts_; }
+    // The language's fixed words that are no entry of the table.
+    const std::string& undefined() const { return undefined_; }
+    const std::string& commandPrefix() const { return commandPrefix_; }
+    const std::string& modeSwitchStart() const { return modeSwitchStart_; }  // "从模式"
     // The same texts as code points in code-point order, each with the length of the start it
     // shares with the one before: the suggestion search goes through them so.
     struct SearchText {
@@ -60,10 +69,16 @@ public:
     }
 
 private:
+    std::string Shown(FunctionEntry entry) const { return DescribeEntry(0, {.entry = entry}, language_); }
+    std::string Joined(const char* prefix, std::string_view word) const
+    {
+        return In(language_, prefix).append(In(language_, word));
+    }
+
     void Add(std::string text, AssignableFunction function)
     {
         // Texts of no meaning ("未定义" for a key code without a name) reach nothing.
-        if (text == words::Undefined || index_.count(text))
+        if (text == undefined_ || index_.count(text))
             return;
         index_.emplace(text, rows_.size());
         texts_.push_back(text);
@@ -93,7 +108,8 @@ private:
                 const FunctionEntry entry{static_cast<Byte>(StandardKeyKind | modifiers), key.code};
                 // The description ends in the shown name; the item's name takes its place.
                 const std::string shown = Shown(entry);
-                Add(shown.substr(0, shown.size() - key.shown.size()).append(key.name), entry);
+                const std::string shownName = In(language_, key.shown);
+                Add(shown.substr(0, shown.size() - shownName.size()).append(In(language_, key.name)), entry);
             }
         }
         for (const MouseOption& option : MouseOptions)
@@ -120,6 +136,10 @@ private:
                     texts.push_back(i);
     }
 
+    Language language_;
+    std::string undefined_;
+    std::string commandPrefix_;
+    std::string modeSwitchStart_;
     std::vector<NamedFunction> rows_;
     std::vector<std::string> texts_;
     std::vector<SearchText> searchOrder_;
@@ -127,10 +147,38 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-const TextTable& Table()
+// Whether English words are at hand: until a program's start installs the translations, every
+// text reads as its Chinese.
+bool EnglishInstalled()
 {
-    static const TextTable table;
-    return table;
+    return In(Language::English, words::KeyboardPrefix) != words::KeyboardPrefix;
+}
+
+// Each language's table is made once, when it is first needed.
+const TextTable& Table(Language language)
+{
+    static const TextTable chinese(Language::Chinese);
+    if (language == Language::Chinese || !EnglishInstalled())
+        return chinese;
+    static const TextTable english(Language::English);
+    return english;
+}
+
+// The program's language first: where both tables are the same, its texts are the ones found.
+std::array<Language, 2> BothLanguages()
+{
+    const Language first = text::CurrentLanguage();
+    return {first, first == Language::Chinese ? Language::English : Language::Chinese};
+}
+
+// Chinese where the text holds a character of the Chinese script or its full-width punctuation.
+Language TypedIn(const std::u32string& text)
+{
+    const auto chinese = [](char32_t c) {
+        return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+               (c >= 0x20000 && c <= 0x3FFFF);
+    };
+    return std::ranges::any_of(text, chinese) ? Language::Chinese : Language::English;
 }
 
 // Levenshtein distances over code points from one wanted text to each known text in search
@@ -195,9 +243,8 @@ private:
 
 // Which texts, by place in search order, hold all of `wanted` (two characters or more). Only the
 // texts that hold its rarest character can.
-std::vector<char> HoldingWhole(const std::u32string& wanted)
+std::vector<char> HoldingWhole(const TextTable& table, const std::u32string& wanted)
 {
-    const TextTable& table = Table();
     std::vector<char> holds(table.searchOrder().size(), 0);
     if (wanted.size() < 2)
         return holds;
@@ -218,24 +265,28 @@ std::vector<char> HoldingWhole(const std::u32string& wanted)
 
 ParsedFunctionText ParseFunctionText(std::string_view text)
 {
-    if (text.starts_with(words::CommandPrefix)) {
-        const std::optional<std::u32string> command = utf8::Decode(text.substr(words::CommandPrefix.size()));
-        if (!command)
-            return {StartStop{}, FunctionTextProblem::BadEncoding};
-        return {RunCommandText{*command}};
+    for (const Language language : BothLanguages()) {
+        const TextTable& table = Table(language);
+        if (text.starts_with(table.commandPrefix())) {
+            const std::optional<std::u32string> command = utf8::Decode(text.substr(table.commandPrefix().size()));
+            if (!command)
+                return {StartStop{}, FunctionTextProblem::BadEncoding, language};
+            return {RunCommandText{*command}, FunctionTextProblem::None, language};
+        }
+        if (const NamedFunction* row = table.Find(text))
+            return {row->function, FunctionTextProblem::None, language};
+        if (text.starts_with(table.modeSwitchStart()))
+            return {StartStop{}, FunctionTextProblem::ModeSwitch, language};
+        if (text == table.undefined())
+            return {StartStop{}, FunctionTextProblem::NotAssignable, language};
     }
-    if (const NamedFunction* row = Table().Find(text))
-        return {row->function};
-    if (text.starts_with(words::ModeSwitchFrom))
-        return {StartStop{}, FunctionTextProblem::ModeSwitch};
-    if (text == words::Undefined)
-        return {StartStop{}, FunctionTextProblem::NotAssignable};
-    if (!utf8::Decode(text))
+    const std::optional<std::u32string> decoded = utf8::Decode(text);
+    if (!decoded)
         return {StartStop{}, FunctionTextProblem::BadEncoding};
-    return {StartStop{}, FunctionTextProblem::Unknown};
+    return {StartStop{}, FunctionTextProblem::Unknown, TypedIn(*decoded)};
 }
 
-std::string ShownOnceStored(const AssignableFunction& function)
+std::string ShownOnceStored(const AssignableFunction& function, Language language)
 {
     StoredFunction stored;
     if (const auto* entry = std::get_if<FunctionEntry>(&function)) {
@@ -247,10 +298,34 @@ std::string ShownOnceStored(const AssignableFunction& function)
     } else {
         stored.entry = {StartStopKind, 0};
     }
-    return DescribeEntry(0, stored);
+    return DescribeEntry(0, stored, language);
 }
 
-const std::vector<std::string>& FunctionTexts() { return Table().texts(); }
+const std::vector<std::string>& FunctionTexts(Language language) { return Table(language).texts(); }
+
+std::optional<ModeSwitchRead> ReadModeSwitchText(ModeIndex m, std::string_view text)
+{
+    for (const Language language : BothLanguages()) {
+        if (!text.starts_with(Table(language).modeSwitchStart()))
+            continue;
+        // Every text a mode switch shows in this mode, targets outside the eight modes among them.
+        for (int target = 0; target < 256; ++target)
+            if (text == ModeSwitchText(m, static_cast<Byte>(target), language))
+                return ModeSwitchRead{language, static_cast<Byte>(target)};
+        return ModeSwitchRead{language, std::nullopt};
+    }
+    return std::nullopt;
+}
+
+std::string ModeSwitchPattern(ModeIndex m, Language language)
+{
+    return text::Fill(In(language, words::ModeSwitchTo), {std::to_string(m + 1), "T"});
+}
+
+std::string ModeTargetName(Byte target, Language language)
+{
+    return target == ErasedTarget ? In(language, words::TargetNotSet) : std::to_string(target + 1);
+}
 
 std::vector<std::string> CloseFunctionTexts(std::string_view text, std::size_t most)
 {
@@ -263,8 +338,9 @@ std::vector<std::string> CloseFunctionTexts(std::string_view text, std::size_t m
         std::size_t distance;
         std::size_t order;
     };
-    const std::vector<TextTable::SearchText>& candidates = Table().searchOrder();
-    const std::vector<char> holdingWanted = HoldingWhole(*wanted);
+    const TextTable& table = Table(TypedIn(*wanted));
+    const std::vector<TextTable::SearchText>& candidates = table.searchOrder();
+    const std::vector<char> holdingWanted = HoldingWhole(table, *wanted);
     std::vector<Near> near;
     DistanceTable distances(*wanted, allowed);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -278,7 +354,7 @@ std::vector<std::string> CloseFunctionTexts(std::string_view text, std::size_t m
     std::ranges::sort(near, [](const Near& a, const Near& b) {
         return std::tie(a.distance, a.order) < std::tie(b.distance, b.order);
     });
-    const std::vector<std::string>& texts = FunctionTexts();
+    const std::vector<std::string>& texts = table.texts();
     // Only the nearest: one wrong letter should bring up the text meant, not its neighbours.
     std::vector<std::string> closest;
     for (std::size_t i = 0; i < near.size() && closest.size() < most && near[i].distance == near[0].distance; ++i)

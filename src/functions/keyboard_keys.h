@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "function_entry.h"
+#include "text/translate.h"
 
 namespace starbridge::functions {
 
@@ -20,7 +21,7 @@ struct KeyName {
 
 // The dialog's list, in its order (which is not code order).
 inline constexpr auto KeyboardList = std::to_array<KeyName>({
-    {"未定义", 3, "未定义"},
+    {SB_TEXT("functions", "未定义"), 3, SB_TEXT("functions", "未定义")},
     {"ESC", 41, "ESC"},
     {"F1", 58, "F1"},
     {"F2", 59, "F2"},
@@ -80,7 +81,7 @@ inline constexpr auto KeyboardList = std::to_array<KeyName>({
     {"]}", 48, "]}"},
     {"\\|", 49, "\\|"},
     {";:", 51, ";:"},
-    {"引号", 52, "引号"},
+    {SB_TEXT("functions", "引号"), 52, SB_TEXT("functions", "引号")},
     {",<", 54, ",<"},
     {".>", 55, ".>"},
     {"/?", 56, "/?"},

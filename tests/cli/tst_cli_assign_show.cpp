@@ -5,13 +5,17 @@
 #include <QRandomGenerator>
 
 #include "in_process.h"
+#include "language/language.h"
 
+using namespace starbridge;
 using namespace starbridge::clitest;
+using text::Language;
 using Finished = InProcessRig::Finished;
 
 namespace {
 
 constexpr int Done = 0;
+constexpr int BadUsage = 2;
 constexpr int NotDone = 5;
 
 QByteArray Random(int size, quint32 seed)
@@ -193,6 +197,24 @@ private slots:
         QCOMPARE(shown.exitCode, Done);
         QCOMPARE(Lines(shown.out), lines);
         QVERIFY(rig_->simLog().isEmpty());
+    }
+
+    // Function texts in English: listed and suggested while the program speaks English, taken
+    // while it speaks Chinese, and confirmed in the program's language.
+    void functionsInEnglish()
+    {
+        language::UseLanguage(Language::English);
+        const Finished listed = rig_->Run({"functions", "Media: Volume"});
+        language::UseLanguage(Language::Chinese);
+        QCOMPARE(Lines(listed.out), (QStringList{"Media: Volume up", "Media: Volume down"}));
+
+        const Finished mistyped = rig_->Run({"assign", "5", "--modes", "1", "Keyboard: Ctrl+a"});
+        QCOMPARE(mistyped.exitCode, BadUsage);
+        QVERIFY2(Lines(mistyped.err).contains("  Keyboard: Ctl+a"), qPrintable(mistyped.err));
+
+        const Finished assigned = rig_->Run({"assign", "5", "--modes", "1", "Keyboard: Ctl+Shift+F5"});
+        QCOMPARE(assigned.exitCode, Done);
+        QCOMPARE(assigned.out, QString("键5在模式1中已设定为：键盘:Ctl+Shift+F5\n"));
     }
 };
 

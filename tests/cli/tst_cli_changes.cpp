@@ -8,8 +8,13 @@
 #include <QRandomGenerator>
 
 #include "in_process.h"
+#include "language/language.h"
 
+using namespace starbridge;
 using namespace starbridge::clitest;
+using text::Language;
+
+Q_DECLARE_METATYPE(starbridge::text::Language)
 using Finished = InProcessRig::Finished;
 
 namespace {
@@ -96,6 +101,11 @@ QByteArray ExportOf(const QString& what, const QByteArray& memory)
         return memory.mid(64 + 2 * 128, 128) + memory.mid(1088 + 2 * 832, 832);
     return memory.mid(64, 7938);
 }
+
+// The tests around speak Chinese, whatever a test switched to and however it ended.
+struct ChineseAtTheEnd {
+    ~ChineseAtTheEnd() { language::UseLanguage(Language::Chinese); }
+};
 
 }  // namespace
 
@@ -426,6 +436,60 @@ private slots:
         QVERIFY(tooLong.err.contains("键9 模式2：字符串长度超限！"));
         QVERIFY2(LogSince(from).size() < 10, qPrintable(LogSince(from).join('\n')));
         QVERIFY(Writes(LogSince(from)).isEmpty());
+    }
+
+    void applyInTheOtherLanguage_data()
+    {
+        QTest::addColumn<Language>("shownIn");
+        QTest::addColumn<Language>("appliedIn");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("English file, Chinese program") << Language::English << Language::Chinese << "en";
+        QTest::newRow("Chinese file, English program") << Language::Chinese << Language::English << "zh-CN";
+    }
+
+    // What show printed in one language applies in the other: without a write where the receiver
+    // holds it already, and to an erased receiver as it applies in its own language.
+    void applyInTheOtherLanguage()
+    {
+        QFETCH(Language, shownIn);
+        QFETCH(Language, appliedIn);
+        QFETCH(QString, tag);
+        const ChineseAtTheEnd chineseAfter;
+        QRandomGenerator random(11);
+        const QByteArray memory = Random(8192, random);
+        Serve(memory);
+        language::UseLanguage(shownIn);
+        const Finished shown = rig_->Run({"show", "--json"});
+        QCOMPARE(QJsonDocument::fromJson(shown.out.toUtf8())["language"].toString(), tag);
+        const QString path = rig_->file("receiver.json");
+        QVERIFY(WriteFile(path, shown.out.toUtf8()));
+
+        language::UseLanguage(appliedIn);
+        int from = rig_->simLogLength();
+        const Finished same = rig_->Run({"apply", path});
+        QCOMPARE(same.exitCode, Same);
+        QVERIFY(Writes(LogSince(from)).isEmpty());
+        QCOMPARE(rig_->memory(), memory);
+
+        // Functions of every kind the commands make, on an erased receiver, then applied afresh.
+        Serve(QByteArray(8192, char(0xFF)));
+        language::UseLanguage(Language::Chinese);
+        const QStringList functions{"键盘:Ctl+Shift+F5", "鼠标: 左键", "多媒体：休眠", "MCE媒体中心：快退",
+                                    "命令:notepad", "启动/停止 控制器"};
+        for (int i = 0; i < functions.size(); ++i)
+            QCOMPARE(rig_->Run({"assign", QString::number(i + 1), "--modes", "1,3", functions[i]}).exitCode, Same);
+        QCOMPARE(rig_->Run({"mode-switch", "9", "3", "2", "1", "8", "7", "6", "5", "4"}).exitCode, Same);
+        language::UseLanguage(shownIn);
+        QVERIFY(WriteFile(path, rig_->Run({"show", "--json"}).out.toUtf8()));
+        QByteArray appliedBy[2];
+        for (const Language language : {shownIn, appliedIn}) {
+            Serve(QByteArray(8192, char(0xFF)));
+            language::UseLanguage(language);
+            QCOMPARE(rig_->Run({"apply", path}).exitCode, Same);
+            appliedBy[language == appliedIn] = rig_->memory();
+        }
+        QCOMPARE(appliedBy[1], appliedBy[0]);
+        QVERIFY(appliedBy[1] != QByteArray(8192, char(0xFF)));
     }
 };
 
