@@ -427,6 +427,16 @@ private slots:
                 }
         }
         QVERIFY(seen > 100);
+
+        // What the window says when a function or learning finds no key selected.
+        for (const char* button : {"Command17", "Command8"})
+            windows.main.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+        QCOMPARE(windows.prompts.asked.size(), std::size_t(2));
+        for (const AskedQuestion& asked : windows.prompts.asked) {
+            const QString title = asked.question.title.isEmpty() ? ui::ApplicationTitle() : asked.question.title;
+            for (const QString& shown : {asked.question.text, title})
+                QVERIFY2(!shown.isEmpty() && !shown.contains(chinese), qPrintable(shown));
+        }
     }
 };
 
