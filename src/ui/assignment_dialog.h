@@ -6,6 +6,8 @@
 #include <QString>
 #include <exception>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "actions/assignment.h"
 #include "functions/function_entry.h"

@@ -36,7 +36,8 @@ constexpr std::array<ModifierBox, 4> ModifierBoxes{{
 Form2::Form2(const Assignment& assignment, QWidget* parent)
     : AssignmentDialog(assignment, QStringLiteral("Form2"), language::QTr("window", "标准键盘"), Size, parent)
 {
-    auto* frame = PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), FramePlace, language::QTr("window", "标准键盘"));
+    auto* frame =
+        PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), FramePlace, language::QTr("window", "标准键盘"));
     keys_ = PlaceControl<QComboBox>(frame, QStringLiteral("Combo1(0)"), ListPlace);
     keys_->setAccessibleName(language::QTr("window", "按键"));
     for (const functions::KeyName& key : functions::KeyboardList)

@@ -69,7 +69,8 @@ Form3::Form3(const Assignment& assignment, QWidget* parent)
     : AssignmentDialog(assignment, QStringLiteral("Form3"), language::QTr("window", "鼠标"), Size, parent),
       options_(new QButtonGroup(this))
 {
-    auto* frame = PlaceControl<QGroupBox>(this, QStringLiteral("Frame6"), FramePlace, language::QTr("window", "标准鼠标"));
+    auto* frame =
+        PlaceControl<QGroupBox>(this, QStringLiteral("Frame6"), FramePlace, language::QTr("window", "标准鼠标"));
     for (const Heading& heading : Headings)
         PlaceControl<QLabel>(frame, QString::fromLatin1(heading.name), heading.place,
                              language::QTr("window", heading.caption));

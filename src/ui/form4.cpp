@@ -17,8 +17,8 @@ constexpr TwipsRect ListPlace{240, 420, 2475, 360};  // within the frame
 
 Form4::Form4(const Assignment& assignment, QWidget* parent)
     : AssignmentDialog(assignment, QStringLiteral("Form4"), language::QTr("window", "多媒体键盘"), Size, parent),
-      keys_(PlaceFunctionList(this, QStringLiteral("Frame5"), language::QTr("window", "多媒体和系统控制键盘"), FramePlace,
-                              QStringLiteral("Combo3"), ListPlace, functions::MultimediaList))
+      keys_(PlaceFunctionList(this, QStringLiteral("Frame5"), language::QTr("window", "多媒体和系统控制键盘"),
+                              FramePlace, QStringLiteral("Combo3"), ListPlace, functions::MultimediaList))
 {
 }
 

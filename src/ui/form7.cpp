@@ -16,7 +16,8 @@ constexpr TwipsRect LabelPlace{240, 300, 2790, 255};
 Form7::Form7(const Assignment& assignment, QWidget* parent)
     : AssignmentDialog(assignment, QStringLiteral("Form7"), language::QTr("window", "启动/停止"), Size, parent)
 {
-    auto* label = PlaceControl<QLabel>(this, QStringLiteral("Label1"), LabelPlace, language::QTr("window", "设为开/关控制功能吗？"));
+    auto* label = PlaceControl<QLabel>(this, QStringLiteral("Label1"), LabelPlace,
+                                       language::QTr("window", "设为开/关控制功能吗？"));
     label->setAlignment(Qt::AlignCenter);
 }
 

@@ -36,9 +36,12 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
 
     setStatus(status_->text());
 
-    QPushButton* learn = PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, language::QTr("window", "设定此按键"));
-    QPushButton* clear = PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, language::QTr("window", "清除此按键"));
-    QPushButton* powerKey = PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, language::QTr("window", "设定开机键"));
+    QPushButton* learn =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, language::QTr("window", "设定此按键"));
+    QPushButton* clear =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, language::QTr("window", "清除此按键"));
+    QPushButton* powerKey =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, language::QTr("window", "设定开机键"));
     // The two learning buttons wait for a remote key without limit: a close ends them.
     connect(learn, &QPushButton::clicked, this, [this, &context] {
         context.guard().Run([this] { learning_.LearnSelectedKey(); }, OnClose::EndProgram);

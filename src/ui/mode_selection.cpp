@@ -23,7 +23,8 @@ constexpr int AllModesTop = 1080;
 }  // namespace
 
 ModeSelectionGroup::ModeSelectionGroup(QWidget* parent)
-    : QGroupBox(language::QTr("window", "模式选择"), parent), allModes_(new QCheckBox(language::QTr("window", "全模式"), this))
+    : QGroupBox(language::QTr("window", "模式选择"), parent),
+      allModes_(new QCheckBox(language::QTr("window", "全模式"), this))
 {
     setObjectName(QStringLiteral("Frame8"));
     // Tab reads 模式1 to 模式8, then 全模式 beside them.
