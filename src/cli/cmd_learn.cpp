@@ -47,7 +47,7 @@ int NoCodeSent(Tools& tools, const std::string& what)
 
 // Sends the learn command for slot k and waits for the remote, as long as `limit` lets it.
 LearnedCode AwaitKey(Tools& tools, KeyIndex k, std::optional<std::chrono::milliseconds> limit,
-                              const char* prompt)
+                              const std::string& prompt)
 {
     tools.console.Tell(prompt);
     const WaitLimit wait(limit);
@@ -76,12 +76,12 @@ int RunLearn(const Invocation& invocation, Tools& tools)
     tools.ending.Begin(WriteEnding::Task::Store);
 
     try {
-        const LearnedCode captured = AwaitKey(tools, k, timeout.limit, actions::text::PressRemoteKey);
+        const LearnedCode captured = AwaitKey(tools, k, timeout.limit, actions::text::PressRemoteKey());
         if (!captured.learned())
             return NoCodeSent(tools, text::Fill(text::Tr("cli", "键%1"), {std::to_string(k + 1)}));
-        tools.console.Tell(actions::text::SearchingForCode);
+        tools.console.Tell(actions::text::SearchingForCode());
         if (actions::CodeInUse(tools.receiver, captured)) {
-            tools.console.Tell(actions::text::CodeAlreadyUsed);
+            tools.console.Tell(actions::text::CodeAlreadyUsed());
             tools.console.Tell(text::Fill(text::Tr("cli", "（%1）已经属于某个按键，键%2没有改动。"),
                                           {actions::CodeText(captured), std::to_string(k + 1)}));
             return ExitNotDone;
@@ -104,12 +104,12 @@ int RunLearnPower(const Invocation& invocation, Tools& tools)
     tools.ending.Begin(WriteEnding::Task::Store);
     try {
         // The learn command names a key slot; with no key selected the window names slot 0.
-        const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, actions::text::PressRemoteForPowerKey);
+        const LearnedCode captured = AwaitKey(tools, 0, timeout.limit, actions::text::PressRemoteForPowerKey());
         if (!captured.learned())
             return NoCodeSent(tools, text::Tr("cli", "开机键"));
         StopIfInterrupted();
         SendWhole(tools, PlanChange(tools, {}, [&](CommandPort& port) { actions::StorePowerKeyCode(port, captured); }));
-        tools.console.Print(text::Fill(text::Tr("cli", "%1（%2）"), {actions::text::PowerKeyLearned, actions::CodeText(captured)}));
+        tools.console.Print(text::Fill(text::Tr("cli", "%1（%2）"), {actions::text::PowerKeyLearned(), actions::CodeText(captured)}));
         return ExitDone;
     } catch (const link::Cancelled& stopped) {
         return WaitEnded(tools, stopped, invocation);

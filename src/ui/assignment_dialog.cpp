@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "link/program_end.h"
+#include "text/translate.h"
 #include "chinese_desktop.h"
 #include "tab_order.h"
 #include "window_style.h"
@@ -43,10 +44,10 @@ AssignmentDialog::AssignmentDialog(const Assignment& assignment, const QString& 
     const int middle = geometry.width / 2;
     auto* ok = PlaceControl<QPushButton>(
         this, QStringLiteral("Command1"),
-        {middle - ButtonGap / 2 - ButtonWidth, geometry.buttonTop, ButtonWidth, ButtonHeight}, OkCaption);
+        {middle - ButtonGap / 2 - ButtonWidth, geometry.buttonTop, ButtonWidth, ButtonHeight}, OkCaption());
     auto* cancel = PlaceControl<QPushButton>(this, QStringLiteral("Command2"),
                                              {middle + ButtonGap / 2, geometry.buttonTop, ButtonWidth, ButtonHeight},
-                                             CancelCaption);
+                                             CancelCaption());
     connect(ok, &QPushButton::clicked, this, [this] {
         try {
             if (WriteChoice())
@@ -99,6 +100,18 @@ void ShowAsScrollingList(QComboBox& list)
     list.setMaxVisibleItems(VisibleListItems);
 }
 
+QString FunctionWord(std::string_view name)
+{
+    return QString::fromStdString(text::Tr("functions", std::string(name).c_str()));
+}
+
+void AddFunctionItem(QComboBox& list, std::string_view name)
+{
+    list.addItem(FunctionWord(name), QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+std::string ChosenFunction(const QComboBox& list) { return list.currentData().toString().toStdString(); }
+
 QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QString& frameCaption,
                              TwipsRect framePlace, const QString& listName, TwipsRect listPlace,
                              std::span<const functions::NamedEntry> items)
@@ -107,7 +120,7 @@ QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QS
     auto* list = PlaceControl<QComboBox>(frame, listName, listPlace);
     list->setAccessibleName(frameCaption);
     for (const functions::NamedEntry& item : items)
-        list->addItem(QString::fromUtf8(item.name.data(), qsizetype(item.name.size())));
+        AddFunctionItem(*list, item.name);
     ShowAsScrollingList(*list);
     list->setCurrentIndex(0);
     return list;

@@ -6,9 +6,12 @@
 #include <QString>
 #include <exception>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "actions/assignment.h"
 #include "functions/function_entry.h"
+#include "language/language.h"
 #include "prompts.h"
 #include "protocol/command_port.h"
 #include "twips.h"
@@ -36,13 +39,20 @@ struct DialogGeometry {
 // A drop-down list that opens as a short scrolling list below itself, whatever the style's habit.
 void ShowAsScrollingList(QComboBox& list);
 
+// A word of the function tables (a key's or a command's name) in the user's language.
+QString FunctionWord(std::string_view name);
+// Adds a function table's name to a list as the user reads it; ChosenFunction gives back the
+// table's own name of the current item, which is what the tables look up.
+void AddFunctionItem(QComboBox& list, std::string_view name);
+std::string ChosenFunction(const QComboBox& list);
+
 // A framed drop-down list of named functions, in the table's order, the first one chosen.
 QComboBox* PlaceFunctionList(QWidget* dialog, const QString& frameName, const QString& frameCaption,
                              TwipsRect framePlace, const QString& listName, TwipsRect listPlace,
                              std::span<const functions::NamedEntry> items);
 
-inline const QString OkCaption = QStringLiteral("确定");
-inline const QString CancelCaption = QStringLiteral("取消");
+inline QString OkCaption() { return language::QTr("window", "确定"); }
+inline QString CancelCaption() { return language::QTr("window", "取消"); }
 
 class AssignmentDialog : public QDialog {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "chinese_desktop.h"
 #include "function_buttons.h"
 #include "key_grid_group.h"
+#include "language/language.h"
 #include "mode_data_group.h"
 #include "mode_descriptions.h"
 #include "mode_selection.h"
@@ -74,7 +75,7 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
       settingsFiles_(new SettingsFilesGroup(*this, lastPercentage_, layout_)),
       modeData_(new ModeDataGroup(*this, lastPercentage_, layout_))
 {
-    setWindowTitle(MainWindowCaption);
+    setWindowTitle(MainWindowCaption());
     GiveAccessibleRole(*this, QAccessible::Window);  // a frame to the desktop, not a pane
     // A fixed layout: the frame may be resized, nothing inside moves; no maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -183,7 +184,7 @@ void Form1::Initialization()
     keyGrid_->enableAllKeys();
     selection_.keyselected = false;  // keyindex keeps naming the last key
     request::ResetCommandBuffer(port_.commandReport());
-    keyGrid_->setStatus(QStringLiteral("未选择按键！"));
+    keyGrid_->setStatus(language::QTr("window", "未选择按键！"));
     PumpEvents();
     descriptions_->showNoKey();
     for (RemotePanel* panel : panels_)

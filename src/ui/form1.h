@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "language/language.h"
 #include "transfer/progress.h"
 #include "twips.h"
 #include "window_context.h"
 
 namespace starbridge::ui {
 
-inline const QString MainWindowCaption = QStringLiteral("澄羽电脑遥控器 - 让娱乐变得更简单！");
+inline QString MainWindowCaption() { return language::QTr("window", "澄羽电脑遥控器 - 让娱乐变得更简单！"); }
 
 class BlockedWait;
 class ProgramEnding;

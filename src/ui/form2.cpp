@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "functions/keyboard_keys.h"
+#include "language/language.h"
 
 namespace starbridge::ui {
 
@@ -33,13 +34,14 @@ constexpr std::array<ModifierBox, 4> ModifierBoxes{{
 }  // namespace
 
 Form2::Form2(const Assignment& assignment, QWidget* parent)
-    : AssignmentDialog(assignment, QStringLiteral("Form2"), QStringLiteral("标准键盘"), Size, parent)
+    : AssignmentDialog(assignment, QStringLiteral("Form2"), language::QTr("window", "标准键盘"), Size, parent)
 {
-    auto* frame = PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), FramePlace, QStringLiteral("标准键盘"));
+    auto* frame =
+        PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), FramePlace, language::QTr("window", "标准键盘"));
     keys_ = PlaceControl<QComboBox>(frame, QStringLiteral("Combo1(0)"), ListPlace);
-    keys_->setAccessibleName(QStringLiteral("按键"));
+    keys_->setAccessibleName(language::QTr("window", "按键"));
     for (const functions::KeyName& key : functions::KeyboardList)
-        keys_->addItem(QString::fromUtf8(key.name.data(), qsizetype(key.name.size())));
+        AddFunctionItem(*keys_, key.name);
     ShowAsScrollingList(*keys_);
     keys_->setCurrentIndex(0);
 
@@ -56,7 +58,7 @@ bool Form2::WriteChoice()
     const functions::Modifiers modifiers{modifiers_[0]->isChecked(), modifiers_[1]->isChecked(),
                                          modifiers_[2]->isChecked(), modifiers_[3]->isChecked()};
     // Every name of the list has a code, so an entry always comes back.
-    if (const auto entry = functions::StandardKeyEntry(keys_->currentText().toStdString(), modifiers))
+    if (const auto entry = functions::StandardKeyEntry(ChosenFunction(*keys_), modifiers))
         actions::AssignEntry(assignment().port, assignment().k, assignment().modes, *entry);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "functions/mouse_actions.h"
+#include "language/language.h"
 
 namespace starbridge::ui {
 
@@ -23,9 +24,9 @@ struct Heading {
 };
 
 constexpr std::array<Heading, 3> Headings{{
-    {"Label1", "鼠标按键", {240, 300, 1500, 255}},
-    {"Label2", "鼠标移动", {240, 1080, 1500, 255}},
-    {"Label3", "鼠标滚轮", {240, 2940, 1500, 255}},
+    {"Label1", SB_TEXT("window", "鼠标按键"), {240, 300, 1500, 255}},
+    {"Label2", SB_TEXT("window", "鼠标移动"), {240, 1080, 1500, 255}},
+    {"Label3", SB_TEXT("window", "鼠标滚轮"), {240, 2940, 1500, 255}},
 }};
 
 struct OptionPlace {
@@ -59,19 +60,20 @@ QString CaptionOf(int index)
 {
     const functions::MouseOption* option =
         functions::FindRow(functions::MouseOptions, index, &functions::MouseOption::index);
-    return QString::fromUtf8(option->caption.data(), qsizetype(option->caption.size()));
+    return FunctionWord(option->caption);
 }
 
 }  // namespace
 
 Form3::Form3(const Assignment& assignment, QWidget* parent)
-    : AssignmentDialog(assignment, QStringLiteral("Form3"), QStringLiteral("鼠标"), Size, parent),
+    : AssignmentDialog(assignment, QStringLiteral("Form3"), language::QTr("window", "鼠标"), Size, parent),
       options_(new QButtonGroup(this))
 {
-    auto* frame = PlaceControl<QGroupBox>(this, QStringLiteral("Frame6"), FramePlace, QStringLiteral("标准鼠标"));
+    auto* frame =
+        PlaceControl<QGroupBox>(this, QStringLiteral("Frame6"), FramePlace, language::QTr("window", "标准鼠标"));
     for (const Heading& heading : Headings)
         PlaceControl<QLabel>(frame, QString::fromLatin1(heading.name), heading.place,
-                             QString::fromUtf8(heading.caption));
+                             language::QTr("window", heading.caption));
     for (const OptionPlace& option : OptionPlaces) {
         auto* button = PlaceControl<QRadioButton>(frame, QStringLiteral("Option2(%1)").arg(option.index),
                                                   option.place, CaptionOf(option.index));

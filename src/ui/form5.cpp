@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "functions/media_center.h"
+#include "language/language.h"
 
 namespace starbridge::ui {
 
@@ -15,15 +16,15 @@ constexpr TwipsRect ListPlace{240, 420, 2385, 360};  // within the frame
 }  // namespace
 
 Form5::Form5(const Assignment& assignment, QWidget* parent)
-    : AssignmentDialog(assignment, QStringLiteral("Form5"), QStringLiteral("MCE媒体中心"), Size, parent),
-      commands_(PlaceFunctionList(this, QStringLiteral("Frame4"), QStringLiteral("MCE媒体中心"), FramePlace,
+    : AssignmentDialog(assignment, QStringLiteral("Form5"), language::QTr("window", "MCE媒体中心"), Size, parent),
+      commands_(PlaceFunctionList(this, QStringLiteral("Frame4"), language::QTr("window", "MCE媒体中心"), FramePlace,
                                   QStringLiteral("Combo2"), ListPlace, functions::MediaCenterList))
 {
 }
 
 bool Form5::WriteChoice()
 {
-    if (const auto entry = functions::MediaCenter(commands_->currentText().toStdString()))
+    if (const auto entry = functions::MediaCenter(ChosenFunction(*commands_)))
         actions::AssignEntry(assignment().port, assignment().k, assignment().modes, *entry);
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "language/language.h"
+
 namespace starbridge::ui {
 
 namespace {
@@ -14,10 +16,10 @@ constexpr TwipsRect TextPlace{240, 600, 3165, 360};
 }  // namespace
 
 Form6::Form6(const Assignment& assignment, QWidget* parent)
-    : AssignmentDialog(assignment, QStringLiteral("Form6"), QStringLiteral("命令"), Size, parent)
+    : AssignmentDialog(assignment, QStringLiteral("Form6"), language::QTr("window", "命令"), Size, parent)
 {
     auto* label = PlaceControl<QLabel>(this, QStringLiteral("Label1"), LabelPlace,
-                                       QStringLiteral("请输入字符（长度不超过13个字符）"));
+                                       language::QTr("window", "请输入字符（长度不超过13个字符）"));
     // No length limit on the box: a text that is too long is refused with a message, not cut.
     text_ = PlaceControl<QLineEdit>(this, QStringLiteral("Text1"), TextPlace);
     label->setBuddy(text_);
@@ -30,7 +32,7 @@ bool Form6::WriteChoice()
     // Counted in characters as the user sees them: a Chinese character is one.
     const std::u32string text = text_->text().toStdU32String();
     if (!actions::RunCommandLengthFits(text)) {
-        assignment().prompts.Message(MessageIcon::None, RunCommandLengthText);
+        assignment().prompts.Message(MessageIcon::None, RunCommandLengthText());
         text_->setFocus();
         return false;
     }

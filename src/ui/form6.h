@@ -2,12 +2,13 @@
 #pragma once
 
 #include "assignment_dialog.h"
+#include "language/language.h"
 
 class QLineEdit;
 
 namespace starbridge::ui {
 
-inline const QString RunCommandLengthText = QStringLiteral("字符串长度超限！");
+inline QString RunCommandLengthText() { return language::QTr("window", "字符串长度超限！"); }
 
 class Form6 : public AssignmentDialog {
     Q_OBJECT

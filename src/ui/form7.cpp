@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "language/language.h"
+
 namespace starbridge::ui {
 
 namespace {
@@ -12,9 +14,10 @@ constexpr TwipsRect LabelPlace{240, 300, 2790, 255};
 }  // namespace
 
 Form7::Form7(const Assignment& assignment, QWidget* parent)
-    : AssignmentDialog(assignment, QStringLiteral("Form7"), QStringLiteral("启动/停止"), Size, parent)
+    : AssignmentDialog(assignment, QStringLiteral("Form7"), language::QTr("window", "启动/停止"), Size, parent)
 {
-    auto* label = PlaceControl<QLabel>(this, QStringLiteral("Label1"), LabelPlace, QStringLiteral("设为开/关控制功能吗？"));
+    auto* label = PlaceControl<QLabel>(this, QStringLiteral("Label1"), LabelPlace,
+                                       language::QTr("window", "设为开/关控制功能吗？"));
     label->setAlignment(Qt::AlignCenter);
 }
 

@@ -9,6 +9,8 @@
 #include "form5.h"
 #include "form6.h"
 #include "form7.h"
+#include "language/language.h"
+#include "no_key_message.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -34,18 +36,18 @@ constexpr int ButtonWidth = 2775;
 constexpr int ButtonHeight = 375;
 
 constexpr auto ButtonRows = std::to_array<FunctionButton>({
-    {"Command17", "标准键盘", 360, &Make<Form2>},
-    {"Command16", "标准鼠标动作", 840, &Make<Form3>},
-    {"Command15", "多媒体键与系统控制键", 1320, &Make<Form4>},
-    {"Command7", "MCE媒体中心", 1800, &Make<Form5>},
-    {"Command13", "运行命令", 2280, &Make<Form6>},
-    {"Command14", "启动/停止 设备", 2760, &Make<Form7>},
+    {"Command17", SB_TEXT("window", "标准键盘"), 360, &Make<Form2>},
+    {"Command16", SB_TEXT("window", "标准鼠标动作"), 840, &Make<Form3>},
+    {"Command15", SB_TEXT("window", "多媒体键与系统控制键"), 1320, &Make<Form4>},
+    {"Command7", SB_TEXT("window", "MCE媒体中心"), 1800, &Make<Form5>},
+    {"Command13", SB_TEXT("window", "运行命令"), 2280, &Make<Form6>},
+    {"Command14", SB_TEXT("window", "启动/停止 设备"), 2760, &Make<Form7>},
 });
 
 }  // namespace
 
 FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QWidget* parent)
-    : QGroupBox(QStringLiteral("功能设定"), parent), context_(context), mainWindow_(mainWindow)
+    : QGroupBox(language::QTr("window", "功能设定"), parent), context_(context), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Frame9"));
     Paint(*this, PanelColour);
@@ -53,7 +55,7 @@ FunctionButtons::FunctionButtons(WindowContext& context, QWidget* mainWindow, QW
     for (const FunctionButton& row : ButtonRows) {
         auto* button = PlaceControl<QPushButton>(this, QString::fromLatin1(row.name),
                                                  {ButtonLeft, row.top, ButtonWidth, ButtonHeight},
-                                                 QString::fromUtf8(row.caption));
+                                                 language::QTr("window", row.caption));
         connect(button, &QPushButton::clicked, this, [this, button, make = row.dialog] { OpenDialog(make, button); });
     }
 }
@@ -62,7 +64,7 @@ void FunctionButtons::OpenDialog(DialogMaker make, QWidget* opener)
 {
     context_.guard().Run([&] {
         if (!context_.hasSelection()) {
-            context_.prompts().Message(MessageIcon::None, NoKeySelectedText);
+            context_.prompts().Message(MessageIcon::None, NoKeySelectedText());
             return;
         }
         const Assignment assignment{context_.port(), context_.prompts(), context_.selectedKey(),

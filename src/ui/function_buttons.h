@@ -9,8 +9,6 @@
 
 namespace starbridge::ui {
 
-inline const QString NoKeySelectedText = QStringLiteral("您没有选择按键！");
-
 class FunctionButtons : public QGroupBox {
     Q_OBJECT
 

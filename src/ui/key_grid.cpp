@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "focus_mark_style.h"
+#include "language/language.h"
 #include "twips.h"
 
 namespace starbridge::ui {
@@ -103,7 +104,7 @@ KeyGrid::KeyGrid(QWidget* group) : QWidget(group)
     static const bool accessibleKeysKnown = (QAccessible::installFactory(AccessibleKey), true);
     (void)accessibleKeysKnown;
     setObjectName(QStringLiteral("keyGrid"));
-    setAccessibleName(QStringLiteral("遥控器按键"));
+    setAccessibleName(language::QTr("window", "遥控器按键"));
     setFocusPolicy(Qt::StrongFocus);
     const QRect place = GridInGroup();
     setGeometry(place);
@@ -112,7 +113,7 @@ KeyGrid::KeyGrid(QWidget* group) : QWidget(group)
         key->setObjectName(QStringLiteral("Command1(%1)").arg(n));
         key->setProperty(KeyNumberProperty, n);
         key->setGeometry(KeyInGroup(n).translated(-place.topLeft()));
-        key->setAccessibleName(QStringLiteral("键%1").arg(n));
+        key->setAccessibleName(language::QTr("window", "键%1").arg(n));
         key->setFocusPolicy(Qt::NoFocus);  // the grid holds the focus for its keys
         connect(key, &QPushButton::clicked, this, [this, n] {
             setCurrent(n);

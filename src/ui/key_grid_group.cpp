@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "accessible_role.h"
+#include "language/language.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -22,10 +23,10 @@ constexpr QPoint PowerKeyStatusTwips(1440, 9075);
 }  // namespace
 
 KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
-    : QGroupBox(QStringLiteral("遥控器"), parent), keys_(new KeyGrid(this)),
+    : QGroupBox(language::QTr("window", "遥控器"), parent), keys_(new KeyGrid(this)),
       // The learning prompts and results go to status lines: a screen reader is told each text.
-      status_(new StatusLine(QStringLiteral("无按键!"), this)),
-      powerKeyStatus_(new StatusLine(QStringLiteral("学习开机键！"), this)),
+      status_(new StatusLine(language::QTr("window", "无按键!"), this)),
+      powerKeyStatus_(new StatusLine(language::QTr("window", "学习开机键！"), this)),
       learning_(context, [this](const QString& text) { setPowerKeyStatus(text); })
 {
     setObjectName(QStringLiteral("Frame11"));
@@ -35,9 +36,12 @@ KeyGridGroup::KeyGridGroup(WindowContext& context, QWidget* parent)
 
     setStatus(status_->text());
 
-    QPushButton* learn = PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, QStringLiteral("设定此按键"));
-    QPushButton* clear = PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, QStringLiteral("清除此按键"));
-    QPushButton* powerKey = PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, QStringLiteral("设定开机键"));
+    QPushButton* learn =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command8"), LearnTwips, language::QTr("window", "设定此按键"));
+    QPushButton* clear =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command9"), ClearTwips, language::QTr("window", "清除此按键"));
+    QPushButton* powerKey =
+        PlaceControl<QPushButton>(this, QStringLiteral("Command3"), PowerKeyTwips, language::QTr("window", "设定开机键"));
     // The two learning buttons wait for a remote key without limit: a close ends them.
     connect(learn, &QPushButton::clicked, this, [this, &context] {
         context.guard().Run([this] { learning_.LearnSelectedKey(); }, OnClose::EndProgram);

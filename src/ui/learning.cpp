@@ -25,15 +25,15 @@ void Learning::LearnSelectedKey()
     }
     const KeyIndex k = context_.selectedKey();
     // Each prompt is painted before the wait it announces.
-    context_.setKeyStatus(QString::fromUtf8(actions::text::PressRemoteKey));
+    context_.setKeyStatus(QString::fromStdString(actions::text::PressRemoteKey()));
     context_.PumpEvents();
     const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), k);
-    context_.setKeyStatus(QString::fromUtf8(actions::text::SearchingForCode));
+    context_.setKeyStatus(QString::fromStdString(actions::text::SearchingForCode()));
     context_.PumpEvents();
     const bool used = actions::CodeInUse(context_.port(), captured);
     context_.Initialization();
     if (used) {
-        context_.prompts().Message(MessageIcon::None, QString::fromUtf8(actions::text::CodeAlreadyUsed));
+        context_.prompts().Message(MessageIcon::None, QString::fromStdString(actions::text::CodeAlreadyUsed()));
         return;
     }
     context_.setKeyStatus(Text(actions::LearnSuccessText(k + 1, captured)));
@@ -51,13 +51,13 @@ void Learning::ClearSelectedKey()
 
 void Learning::LearnPowerKey()
 {
-    setPowerKeyStatus_(QString::fromUtf8(actions::text::PressRemoteForPowerKey));
+    setPowerKeyStatus_(QString::fromStdString(actions::text::PressRemoteForPowerKey()));
     context_.PumpEvents();
     // The learn command names the last selected slot; the receiver needs one, the code goes
     // to the power-on key's own place.
     const LearnedCode captured = actions::AwaitRemoteKey(context_.port(), context_.selectedKey());
     actions::StorePowerKeyCode(context_.port(), captured);
-    setPowerKeyStatus_(QString::fromUtf8(actions::text::PowerKeyLearned));
+    setPowerKeyStatus_(QString::fromStdString(actions::text::PowerKeyLearned()));
 }
 
 }  // namespace starbridge::ui

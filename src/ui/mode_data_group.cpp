@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "language/language.h"
 #include "progress_strip.h"
 #include "tab_order.h"
 #include "transfer/texts.h"
@@ -30,7 +31,7 @@ constexpr int AllModesItem = 0;
 }  // namespace
 
 ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& last, QWidget* parent)
-    : QGroupBox(QStringLiteral("导入导出"), parent), context_(context), last_(last), modes_(new QComboBox(this)),
+    : QGroupBox(language::QTr("window", "导入导出"), parent), context_(context), last_(last), modes_(new QComboBox(this)),
       strip_(new ProgressStrip(transfer::Strip::B, this))
 {
     setObjectName(QStringLiteral("Frame1(0)"));
@@ -39,15 +40,15 @@ ModeDataGroup::ModeDataGroup(WindowContext& context, transfer::LastPercentage& l
     resize(Px(GroupTwips.width()), Px(GroupTwips.height()));
     Paint(*this, WindowColour);
 
-    auto* label = new QLabel(QStringLiteral("请选择模式："), this);
+    auto* label = new QLabel(language::QTr("window", "请选择模式："), this);
     label->setObjectName(QStringLiteral("Label15"));
     PlaceLabel(*label, PxRect(LabelTwips));
 
     modes_->setObjectName(QStringLiteral("Combo6(0)"));
-    modes_->setAccessibleName(QStringLiteral("请选择模式"));
-    modes_->addItem(QStringLiteral("所有模式"));
+    modes_->setAccessibleName(language::QTr("window", "请选择模式"));
+    modes_->addItem(language::QTr("window", "所有模式"));
     for (int m = 1; m <= ModeCount; ++m)
-        modes_->addItem(QStringLiteral("模式%1").arg(m));
+        modes_->addItem(language::QTr("window", "模式%1").arg(m));
     modes_->setCurrentIndex(AllModesItem);
     modes_->setGeometry(PxRect(ChoiceTwips));
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "language/language.h"
 #include "twips.h"
 #include "window_style.h"
 
@@ -23,12 +24,12 @@ constexpr const char* NameLabels[ModeCount] = {"Label10", "Label11", "Label12", 
 
 }  // namespace
 
-ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(QStringLiteral("已设定功能"), parent)
+ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(language::QTr("window", "已设定功能"), parent)
 {
     setObjectName(QStringLiteral("Frame7"));
     Paint(*this, PanelColour);
     for (ModeIndex m = 0; m < ModeCount; ++m) {
-        auto* name = new QLabel(QStringLiteral("模式%1").arg(m + 1), this);
+        auto* name = new QLabel(language::QTr("window", "模式%1").arg(m + 1), this);
         name->setObjectName(QString::fromLatin1(NameLabels[m]));
         PlaceLabel(*name, PxRect(NameLeft, RowTops[m], NameWidth, RowHeight));
 
@@ -38,7 +39,7 @@ ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(QStringLiteral("
         Paint(*description, DescriptionColour);
         PlaceLabel(*description, PxRect(DescriptionLeft, RowTops[m], DescriptionWidth, RowHeight));
         descriptions_[static_cast<std::size_t>(m)] = description;
-        show(m, NoKeyText);
+        show(m, NoKeyText());
     }
 }
 
@@ -47,7 +48,7 @@ void ModeDescriptions::setDescription(ModeIndex m, const QString& text) { show(m
 void ModeDescriptions::showNoKey()
 {
     for (ModeIndex m = 0; m < ModeCount; ++m)
-        show(m, NoKeyText);
+        show(m, NoKeyText());
 }
 
 void ModeDescriptions::show(ModeIndex m, const QString& text)

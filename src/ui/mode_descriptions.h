@@ -5,13 +5,14 @@
 #include <QGroupBox>
 #include <array>
 
+#include "language/language.h"
 #include "protocol/report.h"
 
 class QLabel;
 
 namespace starbridge::ui {
 
-inline const QString NoKeyText = QStringLiteral("无按键");
+inline QString NoKeyText() { return language::QTr("window", "无按键"); }
 
 class ModeDescriptions : public QGroupBox {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "language/language.h"
 #include "tab_order.h"
 #include "twips.h"
 #include "window_style.h"
@@ -22,13 +23,14 @@ constexpr int AllModesTop = 1080;
 }  // namespace
 
 ModeSelectionGroup::ModeSelectionGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("模式选择"), parent), allModes_(new QCheckBox(QStringLiteral("全模式"), this))
+    : QGroupBox(language::QTr("window", "模式选择"), parent),
+      allModes_(new QCheckBox(language::QTr("window", "全模式"), this))
 {
     setObjectName(QStringLiteral("Frame8"));
     // Tab reads 模式1 to 模式8, then 全模式 beside them.
     ReadColumnByColumn(*this);
     for (ModeIndex m = 0; m < ModeCount; ++m) {
-        auto* box = new QCheckBox(QStringLiteral("模式%1").arg(m + 1), this);
+        auto* box = new QCheckBox(language::QTr("window", "模式%1").arg(m + 1), this);
         box->setObjectName(QStringLiteral("Check1(%1)").arg(m));
         box->setGeometry(PxRect(ModeLeft, FirstModeTop + ModeStep * m, BoxWidth, BoxHeight));
         modes_[static_cast<std::size_t>(m)] = box;

@@ -4,7 +4,7 @@ namespace starbridge::ui {
 
 void AskToSelectKey(Prompts& prompts)
 {
-    prompts.Ask({MessageIcon::Question, QStringLiteral("您没有选择按键！"), QStringLiteral("请选择按键！"),
+    prompts.Ask({MessageIcon::Question, NoKeySelectedText(), language::QTr("window", "请选择按键！"),
                  Buttons::CancelRetryContinue, {}, {}});
 }
 

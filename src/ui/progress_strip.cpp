@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "language/language.h"
 #include "twips.h"
 
 namespace starbridge::ui {
@@ -68,7 +69,8 @@ ProgressStrip::ProgressStrip(transfer::Strip strip, QWidget* parent) : QWidget(p
     (void)accessibleStripsKnown;
     setObjectName(strip == transfer::Strip::A ? QStringLiteral("Text2") : QStringLiteral("Text3"));
     // Two strips: each named by what it follows.
-    setAccessibleName(strip == transfer::Strip::A ? QStringLiteral("按键设定进度") : QStringLiteral("功能设定进度"));
+    setAccessibleName(strip == transfer::Strip::A ? language::QTr("window", "按键设定进度")
+                                                  : language::QTr("window", "功能设定进度"));
     resize(Px(BoxWidth), Px(BoxHeight));
     // Clicking a cell does nothing; the strip takes no input at all.
     setAttribute(Qt::WA_TransparentForMouseEvents);

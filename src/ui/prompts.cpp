@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include "language/language.h"
+
 namespace starbridge::ui {
 
 namespace {
@@ -80,7 +82,7 @@ Answer DefaultAnswer(const Question& question) { return question.defaultAnswer.v
 
 Answer DialogPrompts::Ask(const Question& question)
 {
-    QMessageBox box(BoxIcon(question.icon), question.title.isEmpty() ? ApplicationTitle : question.title,
+    QMessageBox box(BoxIcon(question.icon), question.title.isEmpty() ? ApplicationTitle() : question.title,
                     question.text, QMessageBox::NoButton, owner_);
     // The texts may name files or quote the receiver: shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -100,7 +102,7 @@ Answer DialogPrompts::Ask(const Question& question)
     case Buttons::CancelRetryContinue: {
         // The toolkit has no Continue button of its own; its translation gives the other two.
         box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Retry);
-        const QAbstractButton* carryOn = box.addButton(QStringLiteral("继续"), QMessageBox::AcceptRole);
+        const QAbstractButton* carryOn = box.addButton(language::QTr("window", "继续"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() == carryOn)

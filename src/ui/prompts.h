@@ -5,11 +5,13 @@
 #include <QString>
 #include <optional>
 
+#include "language/language.h"
+
 class QWidget;
 
 namespace starbridge::ui {
 
-inline const QString ApplicationTitle = QStringLiteral("星桥助手");
+inline QString ApplicationTitle() { return language::QTr("window", "星桥助手"); }
 
 // Numbered as the test record writes them; new icons go at the end.
 enum class MessageIcon { None, Information, Warning, Error, Question };

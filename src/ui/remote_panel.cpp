@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "focus_mark_style.h"
+#include "language/language.h"
 #include "remote_cell.h"
 #include "twips.h"
 
@@ -36,7 +37,7 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(description.container));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("遥控器按键"));
+    setAccessibleName(language::QTr("window", "遥控器按键"));
     const TwipsRect& place = description.geometry;
     setGeometry(PxRect(place));
 }

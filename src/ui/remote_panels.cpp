@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "language/language.h"
+
 namespace starbridge::ui {
 
 namespace {
@@ -14,33 +16,38 @@ constexpr std::array<int, 2> Remote4Hidden{24, 25};
 // by their meaning; printed text is kept as printed.
 // clang-format off
 constexpr std::array<const char*, 45> Remote1Names{
-    "电源", "主页", "静音", "录制", "停止", "播放/暂停", "上一个", "快退", "快进", "下一个",
-    "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下", "节目指南", "VOL+",
-    "TV", "CH+", "VOL-", "DVD", "CH-", "1", "2", "3", "4", "5",
-    "6", "7", "8", "9", "*", "0", "#", "CLEAR", "ENTER", "MUSIC",
-    "PHOTO", "VIDEO", "ZOOM", "TEXT", "SUB",
+    SB_TEXT("window", "电源"), SB_TEXT("window", "主页"), SB_TEXT("window", "静音"), SB_TEXT("window", "录制"),
+    SB_TEXT("window", "停止"), SB_TEXT("window", "播放/暂停"), SB_TEXT("window", "上一个"), SB_TEXT("window", "快退"),
+    SB_TEXT("window", "快进"), SB_TEXT("window", "下一个"), SB_TEXT("window", "菜单"), SB_TEXT("window", "向上"),
+    SB_TEXT("window", "信息"), SB_TEXT("window", "向左"), "OK", SB_TEXT("window", "向右"), SB_TEXT("window", "返回"),
+    SB_TEXT("window", "向下"), SB_TEXT("window", "节目指南"), "VOL+", "TV", "CH+", "VOL-", "DVD", "CH-", "1", "2", "3", "4",
+    "5", "6", "7", "8", "9", "*", "0", "#", "CLEAR", "ENTER", "MUSIC", "PHOTO", "VIDEO", "ZOOM", "TEXT", "SUB",
 };
 constexpr std::array<const char*, 51> Remote2Names{
-    "电源", "主页", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退", "快进",
-    "下一个", "返回", "向上", "信息", "向左", "OK", "向右", "菜单", "向下", "节目指南",
-    "VOL+", "TV", "DVD", "CH+", "VOL-", "LIVE", "EPG", "CH-", "1", "2",
-    "3", "CLEAR", "4", "5", "6", "ENTER", "7", "8", "9", "TEXT",
-    "*", "0", "#", "SUB", "MUSIC", "PHOTO", "VIDEO", "RADIO", "ZOOM", "弹出",
-    "AUDIO",
+    SB_TEXT("window", "电源"), SB_TEXT("window", "主页"), SB_TEXT("window", "静音"), SB_TEXT("window", "录制"),
+    SB_TEXT("window", "停止"), SB_TEXT("window", "暂停"), SB_TEXT("window", "播放"), SB_TEXT("window", "上一个"),
+    SB_TEXT("window", "快退"), SB_TEXT("window", "快进"), SB_TEXT("window", "下一个"), SB_TEXT("window", "返回"),
+    SB_TEXT("window", "向上"), SB_TEXT("window", "信息"), SB_TEXT("window", "向左"), "OK", SB_TEXT("window", "向右"),
+    SB_TEXT("window", "菜单"), SB_TEXT("window", "向下"), SB_TEXT("window", "节目指南"), "VOL+", "TV", "DVD", "CH+", "VOL-",
+    "LIVE", "EPG", "CH-", "1", "2", "3", "CLEAR", "4", "5", "6", "ENTER", "7", "8", "9", "TEXT", "*", "0", "#", "SUB",
+    "MUSIC", "PHOTO", "VIDEO", "RADIO", "ZOOM", SB_TEXT("window", "弹出"), "AUDIO",
 };
 constexpr std::array<const char*, 49> Remote3Names{
-    "电源", "主页", "弹出", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退",
-    "快进", "下一个", "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下",
-    "节目指南", "VOL+", "TV", "DVD", "CH+", "VOL-", "LIVE", "EPG", "CH-", "1",
-    "2", "3", "4", "5", "6", "7", "8", "9", "*", "0",
-    "#", "CLEAR", "ENTER", "TEXT", "SUB", "VIDEO", "RADIO", "ZOOM", "AUDIO",
+    SB_TEXT("window", "电源"), SB_TEXT("window", "主页"), SB_TEXT("window", "弹出"), SB_TEXT("window", "静音"),
+    SB_TEXT("window", "录制"), SB_TEXT("window", "停止"), SB_TEXT("window", "暂停"), SB_TEXT("window", "播放"),
+    SB_TEXT("window", "上一个"), SB_TEXT("window", "快退"), SB_TEXT("window", "快进"), SB_TEXT("window", "下一个"),
+    SB_TEXT("window", "菜单"), SB_TEXT("window", "向上"), SB_TEXT("window", "信息"), SB_TEXT("window", "向左"), "OK",
+    SB_TEXT("window", "向右"), SB_TEXT("window", "返回"), SB_TEXT("window", "向下"), SB_TEXT("window", "节目指南"), "VOL+",
+    "TV", "DVD", "CH+", "VOL-", "LIVE", "EPG", "CH-", "1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#",
+    "CLEAR", "ENTER", "TEXT", "SUB", "VIDEO", "RADIO", "ZOOM", "AUDIO",
 };
 constexpr std::array<const char*, 45> Remote4Names{
-    "电源", "TV", "PC", "静音", "录制", "停止", "暂停", "播放", "上一个", "快退",
-    "快进", "下一个", "菜单", "向上", "信息", "向左", "OK", "向右", "返回", "向下",
-    "节目指南", "EPG", "START", "LIVE", "F1", "F2", "VOL+", "DVD", "CH+", "VOL-",
-    "MUSIC", "CH-", "1", "2", "3", "4", "5", "6", "7", "8",
-    "9", "*", "0", "#", "ENTER",
+    SB_TEXT("window", "电源"), "TV", "PC", SB_TEXT("window", "静音"), SB_TEXT("window", "录制"), SB_TEXT("window", "停止"),
+    SB_TEXT("window", "暂停"), SB_TEXT("window", "播放"), SB_TEXT("window", "上一个"), SB_TEXT("window", "快退"),
+    SB_TEXT("window", "快进"), SB_TEXT("window", "下一个"), SB_TEXT("window", "菜单"), SB_TEXT("window", "向上"),
+    SB_TEXT("window", "信息"), SB_TEXT("window", "向左"), "OK", SB_TEXT("window", "向右"), SB_TEXT("window", "返回"),
+    SB_TEXT("window", "向下"), SB_TEXT("window", "节目指南"), "EPG", "START", "LIVE", "F1", "F2", "VOL+", "DVD", "CH+",
+    "VOL-", "MUSIC", "CH-", "1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#", "ENTER",
 };
 // clang-format on
 
@@ -108,14 +115,14 @@ QString PrintedName(const PanelDescription& panel, int cell)
 {
     if (!Contains(panel, cell))
         return {};
-    return QString::fromUtf8(panel.printedNames[static_cast<std::size_t>(cell - panel.firstCell)]);
+    return language::QTr("window", panel.printedNames[static_cast<std::size_t>(cell - panel.firstCell)]);
 }
 
 QString SpokenName(const PanelDescription& panel, int cell)
 {
     if (!Contains(panel, cell))
         return {};
-    return QStringLiteral("%1，键%2").arg(PrintedName(panel, cell)).arg(KeyOf(panel, cell));
+    return language::QTr("window", "%1，键%2").arg(PrintedName(panel, cell)).arg(KeyOf(panel, cell));
 }
 
 }  // namespace starbridge::ui

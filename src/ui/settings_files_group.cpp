@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "language/language.h"
 #include "progress_strip.h"
 #include "transfer/settings_file.h"
 #include "transfer/texts.h"
@@ -23,7 +24,7 @@ constexpr QPoint StripTwips(378, 1380);
 }  // namespace
 
 SettingsFilesGroup::SettingsFilesGroup(WindowContext& context, transfer::LastPercentage& last, QWidget* parent)
-    : QGroupBox(QStringLiteral("整体设定"), parent), context_(context), last_(last),
+    : QGroupBox(language::QTr("window", "整体设定"), parent), context_(context), last_(last),
       strip_(new ProgressStrip(transfer::Strip::A, this))
 {
     setObjectName(QStringLiteral("FRAME2"));

@@ -2,6 +2,7 @@
 // can look at the result under a real window system: starts no receiver, sends nothing.
 //
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb dialog_screenshots docs/dialogs
+//   xvfb-run -a env LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb dialog_screenshots docs/en/dialogs
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>

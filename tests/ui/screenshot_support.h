@@ -15,12 +15,13 @@
 
 namespace starbridge::test {
 
-// The program's icon, its Chinese, its font and its focus mark.
+// The program's icon, its language (the desktop's, as the program chooses it: LANG=en_US.UTF-8
+// for English pictures), its font and its focus mark.
 struct PictureApplication {
     PictureApplication(int& argc, char** argv) : app(argc, argv)
     {
         app.setWindowIcon(ui::ApplicationIcon());
-        ui::SpeakChinese(app, translator);
+        ui::SpeakDesktopLanguage(app, translator);
         ui::ShowKeyboardFocus();
     }
     QApplication app;

@@ -1,5 +1,6 @@
-// The window and its dialogs on the desktops users have: a dark colour scheme or a larger font
-// from the desktop changes neither the colours the fixed layout was drawn in nor its font.
+// The window and its dialogs on the desktops users have, in both languages: a dark colour scheme
+// or a larger font from the desktop changes neither the colours the fixed layout was drawn in nor
+// its font, and every text fits the place the fixed layout gives it.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -11,10 +12,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "colour_contrast.h"
+#include "functions/keyboard_keys.h"
+#include "functions/media_center.h"
+#include "functions/mouse_actions.h"
+#include "functions/multimedia_keys.h"
+#include "language/language.h"
 #include "support/emulated_port.h"
 #include "support/scripted_prompts.h"
 #include "ui/blocked_wait.h"
@@ -96,6 +105,50 @@ struct AllWindows {
     }
 };
 
+// The room a drop-down list gives the text of its chosen item.
+int TextRoom(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+}
+
+// Every text a person sees or hears from a widget: what it shows, its list's items, the title of
+// a window, and the names and descriptions assistive technology reads.
+QStringList TextsOf(const QWidget& widget)
+{
+    QStringList texts{widget.accessibleName(), widget.accessibleDescription(), widget.toolTip()};
+    if (widget.isWindow())
+        texts << widget.windowTitle();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        texts << button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        texts << group->title();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget))
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    return texts;
+}
+
+// A word of the function tables that their own translation has no English for yet: it stays
+// Chinese in an English list, as every text without a translation does.
+bool UntranslatedFunctionWord(const QString& shown)
+{
+    const std::string word = shown.toStdString();
+    if (text::TrIn(text::Language::English, "functions", word.c_str()) != word)
+        return false;
+    const auto inTable = [&word](const auto& table, auto field) {
+        return std::any_of(table.begin(), table.end(), [&](const auto& row) { return row.*field == word; });
+    };
+    return inTable(functions::KeyboardList, &functions::KeyName::name) ||
+           inTable(functions::MultimediaList, &functions::NamedEntry::name) ||
+           inTable(functions::MediaCenterList, &functions::NamedEntry::name) ||
+           inTable(functions::MouseOptions, &functions::MouseOption::caption);
+}
+
 QString NameOf(const QWidget& widget)
 {
     return QStringLiteral("%1 %2 in %3")
@@ -165,6 +218,20 @@ class WindowLookTest : public QObject {
     QFont font_;
 
 private slots:
+    // Every test runs once in each language, the window made after the language is chosen.
+    void initTestCase_data()
+    {
+        QTest::addColumn<text::Language>("language");
+        QTest::addColumn<QString>("mode2");  // the name of the second mode's box
+        QTest::newRow("Chinese") << text::Language::Chinese << QStringLiteral("模式2");
+        // A thin space: the names of the modes beside their functions have room for no more.
+        QTest::newRow("English") << text::Language::English << QStringLiteral("Mode\u20092");
+    }
+    void init()
+    {
+        QFETCH_GLOBAL(text::Language, language);
+        language::UseLanguage(language);
+    }
     void initTestCase()
     {
         palette_ = QApplication::palette();
@@ -175,6 +242,7 @@ private slots:
         QApplication::setPalette(palette_);
         QApplication::setFont(font_);
         qApp->setStyleSheet(QString());
+        language::UseLanguage(text::Language::Chinese);
     }
 
     void textStandsOutUnderEveryScheme_data()
@@ -324,9 +392,51 @@ private slots:
             if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(NameOf(*control)));
+            // A caption leaves room for the frame's corner; a list shows every item whole.
+            if (auto* group = qobject_cast<QGroupBox*>(control))
+                QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) + group->fontMetrics().height() <=
+                             group->width(),
+                         qPrintable(NameOf(*control)));
+            if (auto* list = qobject_cast<QComboBox*>(control))
+                for (int i = 0; i < list->count(); ++i)
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(i)) <= TextRoom(*list),
+                             qPrintable(NameOf(*control) + QStringLiteral(": ") + list->itemText(i)));
         }
-        auto* mode2 = windows.main.findChild<QCheckBox*>(QStringLiteral("Check1(1)"));
-        QCOMPARE(mode2->text(), QStringLiteral("模式2"));
+        QFETCH_GLOBAL(QString, mode2);
+        QCOMPARE(windows.main.findChild<QCheckBox*>(QStringLiteral("Check1(1)"))->text(), mode2);
+    }
+
+    // In English nothing of the window or its dialogs is left in Chinese, also not what screen
+    // readers say; the remote's key names and the function words come in English too.
+    void speaksTheLanguageInUse()
+    {
+        QFETCH_GLOBAL(text::Language, language);
+        if (language == text::Language::Chinese)
+            QSKIP("the window's own language");
+        AllWindows windows;
+        static const QRegularExpression chinese(QStringLiteral("\\p{Han}"));
+        int seen = 0;
+        for (QWidget* window : windows.windows()) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (const QWidget* widget : widgets)
+                for (const QString& shown : TextsOf(*widget)) {
+                    seen += shown.isEmpty() ? 0 : 1;
+                    QVERIFY2(!shown.contains(chinese) || UntranslatedFunctionWord(shown),
+                             qPrintable(NameOf(*widget) + QStringLiteral(": ") + shown));
+                }
+        }
+        QVERIFY(seen > 100);
+
+        // What the window says when a function or learning finds no key selected.
+        for (const char* button : {"Command17", "Command8"})
+            windows.main.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+        QCOMPARE(windows.prompts.asked.size(), std::size_t(2));
+        for (const AskedQuestion& asked : windows.prompts.asked) {
+            const QString title = asked.question.title.isEmpty() ? ui::ApplicationTitle() : asked.question.title;
+            for (const QString& shown : {asked.question.text, title})
+                QVERIFY2(!shown.isEmpty() && !shown.contains(chinese), qPrintable(shown));
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // under a real window system. Runs against the emulated receiver.
 //
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb window_screenshots docs/window
+//   xvfb-run -a env LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb window_screenshots docs/en/window
 //
 // Given a name after the folder, it instead opens the window on the screen as the program does
 // and saves the whole screen under that name, the desktop's frame included (run a window
