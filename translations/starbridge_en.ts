@@ -708,19 +708,19 @@
     </message>
     <message>
         <source>向左移</source>
-        <translation>Move left</translation>
+        <translation>Move ←</translation>
     </message>
     <message>
         <source>向右移</source>
-        <translation>Move right</translation>
+        <translation>Move →</translation>
     </message>
     <message>
         <source>向上移</source>
-        <translation>Move up</translation>
+        <translation>Move ↑</translation>
     </message>
     <message>
         <source>向下移</source>
-        <translation>Move down</translation>
+        <translation>Move ↓</translation>
     </message>
     <message>
         <source>左下</source>
@@ -740,15 +740,15 @@
     </message>
     <message>
         <source>左键</source>
-        <translation>Left button</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>右键</source>
-        <translation>Right button</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>中键</source>
-        <translation>Middle button</translation>
+        <translation>Mid</translation>
     </message>
     <message>
         <source>关机</source>
@@ -1048,27 +1048,27 @@
     </message>
     <message>
         <source>滚轮下</source>
-        <translation>Wheel down</translation>
+        <translation>Wheel ↓</translation>
     </message>
     <message>
         <source>滚轮上</source>
-        <translation>Wheel up</translation>
+        <translation>Wheel ↑</translation>
     </message>
     <message>
         <source>右上移</source>
-        <translation>Move up-right</translation>
+        <translation>Move ↗</translation>
     </message>
     <message>
         <source>右下移</source>
-        <translation>Move down-right</translation>
+        <translation>Move ↘</translation>
     </message>
     <message>
         <source>左上移</source>
-        <translation>Move up-left</translation>
+        <translation>Move ↖</translation>
     </message>
     <message>
         <source>左下移</source>
-        <translation>Move down-left</translation>
+        <translation>Move ↙</translation>
     </message>
     <message>
         <source>我的文档</source>

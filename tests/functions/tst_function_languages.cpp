@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<QString>("chinese");
         QTest::newRow("keyboard") << 0x13 << 62 << "Keyboard: Ctl+Shift+F5" << "键盘:Ctl+Shift+F5";
         QTest::newRow("key named in Chinese") << 0x10 << 52 << "Keyboard: Quote" << "键盘:引号";
-        QTest::newRow("mouse") << 0x01 << 0x70 << "Mouse: Left button" << "鼠标: 左键";
+        QTest::newRow("mouse") << 0x01 << 0x70 << "Mouse: Left" << "鼠标: 左键";
         QTest::newRow("system power") << 0x24 << 0x02 << "Media: Sleep" << "多媒体：休眠";
         QTest::newRow("multimedia") << 0x38 << 0xB5 << "Media: Next track" << "多媒体：下一首";
         QTest::newRow("media center") << 0x93 << 0x05 << "MCE: Rewind" << "MCE媒体中心：快退";
@@ -138,7 +138,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("closest");
         QTest::newRow("English") << "Keyboard: Ctrl+a" << QStringList{"Keyboard: Ctl+a"};
-        QTest::newRow("English, lower case") << "Mouse: left button" << QStringList{"Mouse: Left button"};
+        QTest::newRow("English, lower case") << "Mouse: left" << QStringList{"Mouse: Left"};
         QTest::newRow("Chinese while English") << "键盘:Ctrl+a" << QStringList{"键盘:Ctl+a"};
     }
 

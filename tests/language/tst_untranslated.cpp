@@ -83,7 +83,7 @@ std::vector<Token> Tokens(const std::string& source)
 // Tr ( "context" , "source" ... ).
 bool IsMarkedSource(const std::vector<Token>& tokens, std::size_t k)
 {
-    static const std::set<std::string> marks = {"Tr", "QTr", "SB_TEXT"};
+    static const std::set<std::string> marks = {"Tr", "QTr", "SB_TEXT", "translate"};
     while (k > 0 && tokens[k - 1].kind == Token::Literal)
         --k;
     return k >= 4 && tokens[k - 1].text == "," && tokens[k - 2].kind == Token::Literal && tokens[k - 3].text == "(" &&
