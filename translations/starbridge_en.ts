@@ -2195,6 +2195,10 @@ receiver, no learn command waiting, or a learn command whose program is gone
         <source>原有的文件是只读的</source>
         <translation>the existing file is read-only</translation>
     </message>
+    <message>
+        <source>所在的文件夹不能存放新文件</source>
+        <translation>its folder does not take new files</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

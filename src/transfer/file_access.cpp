@@ -222,6 +222,10 @@ FileProblem ExportFile::Create()
     if (descriptor_ < 0) {
         const int error = errno;
         temporary_.clear();
+        // /proc and similar system folders exist but answer "no such file" to every new name.
+        struct stat folder {};
+        if (error == ENOENT && ::stat(FolderOf(target_).constData(), &folder) == 0 && S_ISDIR(folder.st_mode))
+            return Sentence(Action::Create, path_, language::QTr("transfer", "所在的文件夹不能存放新文件"));
         return Sentence(Action::Create, path_, ReasonFor(Action::Create, error));
     }
     remembered_ = RememberTemporary(temporary_);

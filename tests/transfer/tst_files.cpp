@@ -184,6 +184,21 @@ private slots:
         QVERIFY(port.sent().empty());
     }
 
+    // A system folder such as /proc exists but takes no new file: saying that its folder does
+    // not exist would send the user looking for the wrong fault.
+    void exportIntoAFolderThatTakesNoFiles()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root gets past /proc's permissions to the missing-name answer");
+        for (const QString& path : {QStringLiteral("/proc/version"), QStringLiteral("/proc/starbridge-new.bin")}) {
+            EmulatedPort port;
+            const TransferResult result = ExportSettings(port, path, {});
+            QCOMPARE(result.outcome, Outcome::FileFailed);
+            QVERIFY2(result.text.contains(QStringLiteral("所在的文件夹不能存放新文件")), qPrintable(result.text));
+            QVERIFY(port.sent().empty());
+        }
+    }
+
     // The program ends when the receiver is lost; the half-read data never replaces the file.
     void receiverLostHalfwayLeavesTheOldFile_data()
     {
