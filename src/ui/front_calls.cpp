@@ -49,6 +49,9 @@ void FrontCalls::Answer()
         caller->deleteLater();
         if (!sameUser)
             continue;
+        // Minimised, the window is mapped again; covered, it is raised and asks for the focus,
+        // which a window manager grants to a request that comes with the server's last time
+        // (openbox does; tests/e2e/tst_front_on_second_copy.cpp watches it).
         window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         window_.show();
         window_.raise();
