@@ -49,9 +49,8 @@ void FrontCalls::Answer()
         caller->deleteLater();
         if (!sameUser)
             continue;
-        // Minimised, the window is mapped again; covered, it is raised and asks for the focus,
-        // which a window manager grants to a request that comes with the server's last time
-        // (openbox does; tests/e2e/tst_front_on_second_copy.cpp watches it).
+        // Minimised, it is mapped again; covered by another program, raised, and it asks for the
+        // focus, which raising alone leaves with the other program.
         window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         window_.show();
         window_.raise();
