@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace starbridge::ui {
 
@@ -33,7 +34,8 @@ QRect FittedGeometry(const QWidget& window, const QSize& layout, const QMargins&
         return window.geometry();
     const bool panelsUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     return FitWindow(layout, FreeArea(screen->availableGeometry(), panelsUnknown), frame,
-                     window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
+                     window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window),
+                     window.devicePixelRatioF());
 }
 
 // Places the window once more with the frame the desktop gave it: when the frame is first known,
@@ -91,8 +93,10 @@ private:
 
 }  // namespace
 
-QRect FitWindow(const QSize& layout, const QRect& available, const QMargins& frame, int scrollBar)
+QRect FitWindow(const QSize& shown, const QRect& available, const QMargins& frame, int scrollBar, qreal scale)
 {
+    const int slack = scale == std::floor(scale) ? 0 : FractionalScaleSlack;
+    const QSize layout = shown + QSize(slack, slack);
     const int roomWidth = available.width() - frame.left() - frame.right();
     const int roomHeight = available.height() - frame.top() - frame.bottom();
     const bool scrollsDown =
