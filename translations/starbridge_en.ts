@@ -2368,7 +2368,7 @@ receiver, no learn command waiting, or a learn command whose program is gone
     </message>
     <message>
         <source>模式%1</source>
-        <translation>Mode %1</translation>
+        <translation>Mode %1</translation>
     </message>
     <message>
         <source>已设定功能</source>
@@ -2538,6 +2538,11 @@ receiver, no learn command waiting, or a learn command whose program is gone
     <message>
         <source>整体设定</source>
         <translation>All key codes</translation>
+    </message>
+    <message>
+        <source>模式%1</source>
+        <comment>assigned functions row</comment>
+        <translation>M%1</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "protocol/requests.h"
 #include "remote_choice.h"
 #include "remote_panel.h"
+#include "screen_fit.h"
 #include "settings_files_group.h"
 #include "tab_order.h"
 #include "twips.h"
@@ -83,10 +84,11 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
     resize(LayoutSize());
     // Between a useful part of the layout and the whole of it with its scroll bars: a larger
     // window would show nothing more, so a desktop that draws a maximise button anyway
-    // maximises to a window that shows everything it can.
+    // maximises to a window that shows everything it can (with the pixel a fractional scale
+    // may take off).
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     setMinimumSize(Px(LeastUsefulTwips.width()) + scrollBar, Px(LeastUsefulTwips.height()) + scrollBar);
-    setMaximumSize(LayoutSize() + QSize(scrollBar, scrollBar));
+    setMaximumSize(LayoutSize() + QSize(scrollBar + FractionalScaleSlack, scrollBar + FractionalScaleSlack));
 
     Place(*descriptions_, DescriptionsTwips);
     Place(*remoteChoice_, RemoteChoiceTwips);

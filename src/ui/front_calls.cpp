@@ -49,6 +49,8 @@ void FrontCalls::Answer()
         caller->deleteLater();
         if (!sameUser)
             continue;
+        // Minimised, it is mapped again; covered by another program, raised, and it asks for the
+        // focus, which raising alone leaves with the other program.
         window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
         window_.show();
         window_.raise();

@@ -1,5 +1,6 @@
 #include "mode_descriptions.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "language/language.h"
@@ -29,13 +30,17 @@ ModeDescriptions::ModeDescriptions(QWidget* parent) : QGroupBox(language::QTr("w
     setObjectName(QStringLiteral("Frame7"));
     Paint(*this, PanelColour);
     for (ModeIndex m = 0; m < ModeCount; ++m) {
-        auto* name = new QLabel(language::QTr("window", "模式%1").arg(m + 1), this);
+        // The name's place has room for "模式1" but not for "Mode 1" and a gap before the
+        // description: a shorter text of its own, told apart by the toolkit's disambiguation
+        // (which language::QTr does not take). Screen readers still hear the mode's whole name.
+        auto* name = new QLabel(
+            QCoreApplication::translate("window", "模式%1", "assigned functions row").arg(m + 1), this);
         name->setObjectName(QString::fromLatin1(NameLabels[m]));
         PlaceLabel(*name, PxRect(NameLeft, RowTops[m], NameWidth, RowHeight));
 
         auto* description = new QLabel(this);
         description->setObjectName(QStringLiteral("Label9(%1)").arg(m));
-        description->setAccessibleName(name->text());
+        description->setAccessibleName(language::QTr("window", "模式%1").arg(m + 1));
         Paint(*description, DescriptionColour);
         PlaceLabel(*description, PxRect(DescriptionLeft, RowTops[m], DescriptionWidth, RowHeight));
         descriptions_[static_cast<std::size_t>(m)] = description;

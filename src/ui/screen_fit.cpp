@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace starbridge::ui {
 
@@ -33,7 +34,8 @@ QRect FittedGeometry(const QWidget& window, const QSize& layout, const QMargins&
         return window.geometry();
     const bool panelsUnknown = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     return FitWindow(layout, FreeArea(screen->availableGeometry(), panelsUnknown), frame,
-                     window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window));
+                     window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window),
+                     window.devicePixelRatioF());
 }
 
 // Places the window once more with the frame the desktop gave it: when the frame is first known,
@@ -91,15 +93,17 @@ private:
 
 }  // namespace
 
-QRect FitWindow(const QSize& layout, const QRect& available, const QMargins& frame, int scrollBar)
+QRect FitWindow(const QSize& layout, const QRect& available, const QMargins& frame, int scrollBar, qreal scale)
 {
+    const int slack = scale == std::floor(scale) ? 0 : FractionalScaleSlack;
+    const QSize needed = layout + QSize(slack, slack);
     const int roomWidth = available.width() - frame.left() - frame.right();
     const int roomHeight = available.height() - frame.top() - frame.bottom();
     const bool scrollsDown =
-        layout.height() > roomHeight || (layout.width() > roomWidth && layout.height() + scrollBar > roomHeight);
-    const bool scrollsAcross = layout.width() > roomWidth || (scrollsDown && layout.width() + scrollBar > roomWidth);
-    const QSize inner(std::clamp(layout.width() + (scrollsDown ? scrollBar : 0), 1, std::max(1, roomWidth)),
-                      std::clamp(layout.height() + (scrollsAcross ? scrollBar : 0), 1, std::max(1, roomHeight)));
+        needed.height() > roomHeight || (needed.width() > roomWidth && needed.height() + scrollBar > roomHeight);
+    const bool scrollsAcross = needed.width() > roomWidth || (scrollsDown && needed.width() + scrollBar > roomWidth);
+    const QSize inner(std::clamp(needed.width() + (scrollsDown ? scrollBar : 0), 1, std::max(1, roomWidth)),
+                      std::clamp(needed.height() + (scrollsAcross ? scrollBar : 0), 1, std::max(1, roomHeight)));
     // Centred with its frame where it fits; where it does not, it starts at the area's top or
     // left edge, so no band is left there while the layout is cut at the other side.
     const int left = available.left() + std::max(0, (roomWidth - inner.width()) / 2);

@@ -10,8 +10,11 @@
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <optional>
 #include <sys/stat.h>
+
+#include "x_display.h"
+
+using starbridge::test::RunClient;
 
 namespace {
 
@@ -30,23 +33,6 @@ QString ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Runs a short X client to its end; its standard output, or nothing when it failed.
-std::optional<QString> RunClient(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-                  int timeoutMs = 10000)
-{
-    QProcess client;
-    client.setProcessEnvironment(env);
-    client.start(program, arguments);
-    if (!client.waitForFinished(timeoutMs)) {
-        client.kill();
-        client.waitForFinished();
-        return std::nullopt;
-    }
-    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(client.readAllStandardOutput()).trimmed();
-}
-
 }  // namespace
 
 class CloseDuringLearningTest : public QObject {
@@ -56,9 +42,8 @@ private:
     QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/sb-XXXXXX")};  // short: the socket path has a limit
     QString runtime_;
     QString xdotool_;
-    QProcess xserver_;
+    starbridge::test::PrivateXServer xserver_;
     QProcess sim_;
-    QString display_;
 
     QString SimLog() const { return dir_.filePath(QStringLiteral("sim.log")); }
 
@@ -67,34 +52,11 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
         env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
-        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("DISPLAY"), xserver_.display());
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("STARBRIDGE_TEST_PROMPTS"), dir_.filePath(QStringLiteral("prompts")));
         return env;
-    }
-
-    // The X server writes its display number to the descriptor -displayfd names once it
-    // accepts clients.
-    bool StartXServer(const QString& xvfb)
-    {
-        xserver_.setProcessChannelMode(QProcess::SeparateChannels);
-        xserver_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        if (!xserver_.waitForStarted())
-            return false;
-        QByteArray number;
-        QElapsedTimer waited;
-        waited.start();
-        while (!number.contains('\n') && waited.elapsed() < 20000 && xserver_.state() == QProcess::Running) {
-            xserver_.waitForReadyRead(500);
-            number += xserver_.readAllStandardOutput();
-        }
-        if (!number.contains('\n'))
-            return false;
-        display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        return true;
     }
 
     // The program's window, once it is mapped.
@@ -126,7 +88,7 @@ private slots:
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xvfb.isEmpty() || xdotool_.isEmpty() || QStringLiteral(SEND_CLOSE_BINARY).isEmpty())
             QSKIP("needs Xvfb, xdotool and libX11 to close the window through an X server (scripts/install-deps installs them)");
-        if (!StartXServer(xvfb))
+        if (!xserver_.Start(xvfb))
             QSKIP("the X server Xvfb could not be started here");
         QVERIFY(dir_.isValid());
         runtime_ = dir_.filePath(QStringLiteral("runtime"));
@@ -145,15 +107,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (QProcess* process : {&sim_, &xserver_}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(10000)) {
-                process->kill();
-                process->waitForFinished();
-            }
-        }
+        starbridge::test::PrivateXServer::End(sim_);
+        xserver_.Stop();
     }
 
     // Key 1 of the custom remote is chosen from the keyboard, "设定此按键" pressed, and the close

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 
 #include "ui/application_icon.h"
+#include "ui/screen_fit.h"
 #include "window_fixture.h"
 
 using namespace starbridge;
@@ -93,7 +94,8 @@ private slots:
         }
         const int scrollBar = f.window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &f.window);
         f.window.resize(4000, 3000);
-        QTRY_COMPARE(f.window.size(), ui::Form1::LayoutSize() + QSize(scrollBar, scrollBar));
+        const int most = scrollBar + ui::FractionalScaleSlack;  // the pixel a fractional scale may take
+        QTRY_COMPARE(f.window.size(), ui::Form1::LayoutSize() + QSize(most, most));
     }
 };
 

@@ -58,6 +58,34 @@ private slots:
         QVERIFY(available.contains(fitted.marginsAdded(frame)));  // the title bar included
     }
 
+    // At a fractional scale the window asks for a pixel more each way, which its edges, taken to
+    // the screen's pixels and back, may take off again: the layout still does not scroll where
+    // it fitted, nor scroll both ways where it scrolled one way.
+    void fractionalScaleAsksAPixelMore_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QRect>("inner");
+        const QSize layout = ui::Form1::LayoutSize();
+        QTest::newRow("weston 1360x768 at 125%: the width for the layout, its bar and the pixel")
+            << ui::FreeArea(QRect(0, 0, 1088, 614), true) << 1.25 << QRect(25, 24, 1021 + ScrollBar + 1, 540);
+        QTest::newRow("1920x1080 at 125%: the whole layout and the pixel, no bars")
+            << QRect(0, 0, 1536, 864) << 1.25 << QRect(257, 118, 1022, 650);
+        QTest::newRow("1920x1080 at 150%") << QRect(0, 0, 1280, 720) << 1.5 << QRect(129, 46, 1022, 650);
+        QTest::newRow("200%: whole pixels, nothing more") << QRect(0, 0, 1280, 720) << 2.0
+                                                          << QRect(QPoint(129, 46), layout);
+    }
+    void fractionalScaleAsksAPixelMore()
+    {
+        QFETCH(QRect, available);
+        QFETCH(qreal, scale);
+        QFETCH(QRect, inner);
+        const QMargins waylandTitleBar(2, 24, 2, 2);
+        const QRect fitted = ui::FitWindow(ui::Form1::LayoutSize(), available, waylandTitleBar, ScrollBar, scale);
+        QCOMPARE(fitted, inner);
+        QVERIFY(available.contains(fitted.marginsAdded(waylandTitleBar)));
+    }
+
     // Only a compositor that keeps its panels to itself costs the window any room.
     void freeAreaKeepsRoomForUnknownPanels()
     {

@@ -45,6 +45,21 @@ namespace {
 constexpr double LeastContrast = 4.5;  // for text
 // Disabled text is greyed, as desktops draw it, and still readable.
 constexpr double LeastDisabledContrast = 3.0;
+// Pixels a label leaves free after its text where another control stands right beside it.
+constexpr int LabelGap = 3;
+
+// Whether another control of the label's group begins where the label ends, on its row.
+bool TouchesAtItsRight(const QWidget& label)
+{
+    const QRect at = label.geometry();
+    for (const QWidget* other : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        if (other != &label && there.left() > at.left() && there.left() <= at.right() + LabelGap &&
+            there.top() <= at.bottom() && there.bottom() >= at.top())
+            return true;
+    }
+    return false;
+}
 
 // A dark scheme as a desktop hands it to the application: light text on dark boxes.
 QPalette DarkScheme(QColor window, QColor base, QColor text, QColor button)
@@ -224,8 +239,7 @@ private slots:
         QTest::addColumn<text::Language>("language");
         QTest::addColumn<QString>("mode2");  // the name of the second mode's box
         QTest::newRow("Chinese") << text::Language::Chinese << QStringLiteral("模式2");
-        // A thin space: the names of the modes beside their functions have room for no more.
-        QTest::newRow("English") << text::Language::English << QStringLiteral("Mode\u20092");
+        QTest::newRow("English") << text::Language::English << QStringLiteral("Mode 2");
     }
     void init()
     {
@@ -389,9 +403,12 @@ private slots:
             if (auto* button = qobject_cast<QAbstractButton*>(control))
                 QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
                          qPrintable(NameOf(*control)));
-            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap())
-                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                         qPrintable(NameOf(*control)));
+            // A label's text ends short of its edge where it would touch what stands beside it.
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+                const int gap = TouchesAtItsRight(*label) ? LabelGap : 0;
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) + gap <= label->width(),
+                         qPrintable(NameOf(*control) + QStringLiteral(": ") + label->text()));
+            }
             // A caption leaves room for the frame's corner; a list shows every item whole.
             if (auto* group = qobject_cast<QGroupBox*>(control))
                 QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) + group->fontMetrics().height() <=
