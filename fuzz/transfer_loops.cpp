@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -24,14 +23,13 @@ namespace starbridge::fuzz {
 namespace {
 
 // A receiver whose replies are the input taken round and round, eight bytes each (all zeros for
-// an empty input), and which hands each command to `watch` as it goes. The input is kept with its
+// an empty input), and which hands each command and its reply to `watch` as it goes. The input is kept with its
 // first eight bytes once more behind it, so each reply is one copy from where the last one ended.
 //
 // It has no memory: what a transfer stores is what it sends, which the checks compare instead.
+template <class Watch>
 class AnyReplies : public CommandPort {
 public:
-    using Watch = std::function<void(const test::SentCommand& command, const Report& reply)>;
-
     AnyReplies(Input replies, Watch watch)
         : watch_(std::move(watch)), period_(replies.empty() ? ReportSize : replies.size()), round_(period_ + ReportSize)
     {
@@ -98,16 +96,16 @@ transfer::TransferResult Run(Transfer which, CommandPort& port, transfer::ModeCh
 
 // What a transfer does against a receiver that answers as it should.
 struct ProperRun {
-    transfer::Outcome outcome;
-    std::vector<test::SentCommand> sent;
+    transfer::Outcome outcome{};
+    test::EmulatedPort receiver;
 };
 
 ProperRun RunProperly(Transfer which, transfer::ModeChoice mode, const QString& file)
 {
-    test::EmulatedPort proper;
+    ProperRun run;
     StripWatch strip;
-    const transfer::TransferResult result = Run(which, proper, mode, file, strip.observer());
-    return {result.outcome, proper.sent()};
+    run.outcome = Run(which, run.receiver, mode, file, strip.observer()).outcome;
+    return run;
 }
 
 // A clear reads no file, so what it does properly depends on the transfer and the mode alone:
@@ -153,18 +151,19 @@ void CheckTransferLoops(Input input)
         WriteFuzzFile(file, QByteArray(reinterpret_cast<const char*>(rest.data()), static_cast<qsizetype>(rest.size())));
     const ProperRun imported = clear ? ProperRun{} : RunProperly(which, mode, file);
     const ProperRun& proper = clear ? ProperClear(which, mode) : imported;
+    const std::vector<test::SentCommand>& expected = proper.receiver.sent();
 
     // Each command is held against the proper run's as it goes. The receiver's memory is a
     // function of the commands it was handed, in order, from an erased start: the same commands
     // leave the same memory, which the proper run's receiver holds.
     std::size_t sent = 0;
     AnyReplies receiver(rest, [&](const test::SentCommand& command, const Report&) {
-        Require(sent < proper.sent.size() && command == proper.sent[sent], "the replies changed what a transfer sent");
+        Require(sent < expected.size() && command == expected[sent], "the replies changed what a transfer sent");
         ++sent;
     });
     const transfer::TransferResult result = Run(which, receiver, mode, file, strip.observer());
     Require(result.outcome == proper.outcome, "the replies changed how a transfer ended");
-    Require(sent == proper.sent.size(), "the replies changed what a transfer sent");
+    Require(sent == expected.size(), "the replies changed what a transfer sent");
     Require(result.done() || sent == 0, "a refused file sent commands");
 }
 
