@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "backup_files.h"
 #include "checks.h"
 #include "fuzz_files.h"
 #include "protocol/command_port.h"
@@ -23,10 +24,11 @@ namespace starbridge::fuzz {
 namespace {
 
 // A receiver whose replies are the input taken round and round, eight bytes each (all zeros for
-// an empty input), and which hands each command and its reply to `watch` as it goes. The input is kept with its
-// first eight bytes once more behind it, so each reply is one copy from where the last one ended.
+// an empty input), and which hands each command and its reply to `watch` as it goes. The input
+// is kept with its first eight bytes once more behind it, so each reply is one copy from where
+// the last one ended.
 //
-// It has no memory: what a transfer stores is what it sends, which the checks compare instead.
+// It has no memory: what a transfer stores follows from what it sends, which the checks compare.
 template <class Watch>
 class AnyReplies : public CommandPort {
 public:
@@ -135,9 +137,11 @@ void CheckTransferLoops(Input input)
     if (which == ExportCodes || which == ExportData) {
         // The bytes of each reply an export keeps: byte 1 of a settings read, and of a data read
         // as many as it asked for (its last address less its first, plus one).
+        const bool settings = which == ExportCodes;
         QByteArray kept;
-        AnyReplies receiver(rest, [&kept, settings = which == ExportCodes](const test::SentCommand& sent, const Report& reply) {
-            const int count = settings ? 1 : request::ReadLastAddress(sent.bytes) - request::CommandAddress(sent.bytes) + 1;
+        AnyReplies receiver(rest, [&](const test::SentCommand& read, const Report& reply) {
+            const Report& command = read.bytes;
+            const int count = settings ? 1 : request::ReadLastAddress(command) - request::CommandAddress(command) + 1;
             Require(count >= 1 && count <= request::LongestRead, "an export read more than a reply holds");
             kept.append(reinterpret_cast<const char*>(&reply[1]), count);
         });
@@ -148,7 +152,7 @@ void CheckTransferLoops(Input input)
 
     const bool clear = which == ClearCodes || which == ClearData;
     if (!clear)
-        WriteFuzzFile(file, QByteArray(reinterpret_cast<const char*>(rest.data()), static_cast<qsizetype>(rest.size())));
+        WriteFuzzFile(file, FileOf(rest));
     const ProperRun imported = clear ? ProperRun{} : RunProperly(which, mode, file);
     const ProperRun& proper = clear ? ProperClear(which, mode) : imported;
     const std::vector<test::SentCommand>& expected = proper.receiver.sent();
