@@ -9,11 +9,12 @@ FileImage::FileImage(const QByteArray& bytes, transfer::FileKind kind, ModeIndex
     // Area by area, as AddressOfOffset places each byte: an area runs up to where the next one
     // starts, the last one to the file's end.
     const transfer::FileAreas areas = transfer::AreasOf(kind, mode);
+    const auto* file = reinterpret_cast<const Byte*>(bytes.constData());
     const int length = static_cast<int>(bytes.size());
     for (const transfer::FileArea& area : areas) {
         const int end = &area == &areas.back() ? length : std::min(length, (&area + 1)->offset);
-        for (int offset = area.offset; offset < end; ++offset)
-            memory_.Store(area.address + offset - area.offset, static_cast<Byte>(bytes[offset]));
+        if (end > area.offset)
+            memory_.Store(area.address, {file + area.offset, static_cast<std::size_t>(end - area.offset)});
     }
 }
 
