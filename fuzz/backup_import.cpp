@@ -61,9 +61,9 @@ void RequireImport(const QString& path, const QByteArray& bytes, FileKind route,
 
     memory::Bytes expected;
     expected.fill(memory::NoCode);
-    if (fits)
-        for (int offset = 0; offset < transfer::BytesWritten(*kind, bytes.size()); ++offset)
-            expected[static_cast<std::size_t>(transfer::AddressOfOffset(*kind, mode, offset))] = At(bytes, offset);
+    const int written = fits ? transfer::BytesWritten(*kind, bytes.size()) : 0;
+    for (int offset = 0; offset < written; ++offset)
+        expected[static_cast<std::size_t>(transfer::AddressOfOffset(*kind, mode, offset))] = At(bytes, offset);
     Require(result.done() == fits, "an import took a file of the wrong length, or refused a right one");
     Require(fits || port.sent() == 0, "a refused import sent commands");
     Require(port.memory() == expected, "an import wrote other bytes than the file's");

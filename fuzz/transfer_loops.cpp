@@ -1,16 +1,19 @@
 // The six transfers against a receiver whose replies are any bytes. An export's file is exactly
-// the reply bytes its reads asked for, in order; an import or a clear sends the same commands and
-// leaves the same memory as against a receiver that answers properly, since it reads no reply;
-// a refused file sends nothing; and the progress strip only ever lights more cells, at most 22.
+// the reply bytes its reads asked for, in order; an import or a clear sends the same commands as
+// against a receiver that answers properly, since it reads no reply, and so leaves the same
+// memory; a refused file sends nothing; and the progress strip only ever lights more cells, at
+// most 22.
 #include <QByteArray>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "backup_files.h"
 #include "checks.h"
 #include "fuzz_files.h"
-#include "protocol/memory_image.h"
+#include "protocol/command_port.h"
 #include "protocol/requests.h"
 #include "support/emulated_port.h"
 #include "transfer/mode_data.h"
@@ -20,41 +23,45 @@ namespace starbridge::fuzz {
 
 namespace {
 
-// The emulated receiver, with every reply replaced by bytes of the input, taken in turn.
+// A receiver whose replies are the input taken round and round, eight bytes each (all zeros for
+// an empty input), and which hands each command and its reply to `watch` as it goes. The input
+// is kept with its first eight bytes once more behind it, so each reply is one copy from where
+// the last one ended.
+//
+// It has no memory: what a transfer stores follows from what it sends, which the checks compare.
+template <class Watch>
 class AnyReplies : public CommandPort {
 public:
-    explicit AnyReplies(Input replies) : replies_(replies) {}
-
-    Report& commandReport() override { return port_.commandReport(); }
-    const Report& replyReport() const override { return reply_; }
-    void SendCommand() override { Answer([this] { port_.SendCommand(); }); }
-    void Exchange() override { Answer([this] { port_.Exchange(); }); }
-    void ExchangeAwaitingKey() override { Answer([this] { port_.ExchangeAwaitingKey(); }); }
-
-    test::EmulatedPort& port() { return port_; }
-    const std::vector<Report>& handed() const { return handed_; }
-
-private:
-    template <class Send>
-    void Answer(Send send)
+    AnyReplies(Input replies, Watch watch)
+        : watch_(std::move(watch)), period_(replies.empty() ? ReportSize : replies.size()), round_(period_ + ReportSize)
     {
-        send();
-        if (replies_.empty()) {
-            reply_.fill(0);
-        } else {
-            for (Byte& b : reply_) {
-                b = replies_[next_];
-                next_ = next_ + 1 < replies_.size() ? next_ + 1 : 0;
-            }
-        }
-        handed_.push_back(reply_);
+        if (replies.empty())
+            return;
+        std::copy(replies.begin(), replies.end(), round_.begin());
+        for (std::size_t i = period_; i < round_.size(); ++i)
+            round_[i] = round_[i - period_];
     }
 
-    test::EmulatedPort port_;
-    Input replies_;
+    Report& commandReport() override { return command_; }
+    const Report& replyReport() const override { return reply_; }
+    void SendCommand() override { Answer(test::Via::SendCommand); }
+    void Exchange() override { Answer(test::Via::Exchange); }
+    void ExchangeAwaitingKey() override { Answer(test::Via::ExchangeAwaitingKey); }
+
+private:
+    void Answer(test::Via via)
+    {
+        std::copy_n(&round_[next_], ReportSize, reply_.begin());
+        next_ = (next_ + ReportSize) % period_;
+        watch_({command_, via}, reply_);
+    }
+
+    Watch watch_;
+    std::size_t period_;
+    std::vector<Byte> round_;
     std::size_t next_ = 0;
+    Report command_{};
     Report reply_{};
-    std::vector<Report> handed_;
 };
 
 struct StripWatch {
@@ -89,33 +96,18 @@ transfer::TransferResult Run(Transfer which, CommandPort& port, transfer::ModeCh
     return transfer::ClearModeData(port, mode, last, observer);
 }
 
-// The bytes of each reply an export keeps: byte 1 of a settings read, and of a data read as many
-// as it asked for (its last address less its first, plus one).
-QByteArray KeptBytes(const test::EmulatedPort& port, const std::vector<Report>& handed, bool settings)
-{
-    QByteArray kept;
-    for (std::size_t i = 0; i < handed.size(); ++i) {
-        const Report& command = port.sent()[i].bytes;
-        const int count = settings ? 1 : request::ReadLastAddress(command) - request::CommandAddress(command) + 1;
-        for (int j = 1; j <= count; ++j)
-            kept.append(static_cast<char>(handed[i][static_cast<std::size_t>(j)]));
-    }
-    return kept;
-}
-
 // What a transfer does against a receiver that answers as it should.
 struct ProperRun {
-    transfer::Outcome outcome;
-    std::vector<test::SentCommand> sent;
-    memory::Bytes memory;
+    transfer::Outcome outcome{};
+    test::EmulatedPort receiver;
 };
 
 ProperRun RunProperly(Transfer which, transfer::ModeChoice mode, const QString& file)
 {
-    test::EmulatedPort proper;
+    ProperRun run;
     StripWatch strip;
-    const transfer::TransferResult result = Run(which, proper, mode, file, strip.observer());
-    return {result.outcome, proper.sent(), proper.receiver().memory()};
+    run.outcome = Run(which, run.receiver, mode, file, strip.observer()).outcome;
+    return run;
 }
 
 // A clear reads no file, so what it does properly depends on the transfer and the mode alone:
@@ -140,27 +132,43 @@ void CheckTransferLoops(Input input)
         input[1] % (ModeCount + 1) == ModeCount ? std::nullopt : transfer::ModeChoice{input[1] % (ModeCount + 1)};
     const Input rest = input.subspan(2);
     const QString file = FuzzFile("transfer.bin");
-    if (which == ImportCodes || which == ImportData)
-        WriteFuzzFile(file, QByteArray(reinterpret_cast<const char*>(rest.data()), static_cast<qsizetype>(rest.size())));
-
-    AnyReplies receiver(rest);
     StripWatch strip;
-    const transfer::TransferResult result = Run(which, receiver, mode, file, strip.observer());
-    test::EmulatedPort& port = receiver.port();
 
     if (which == ExportCodes || which == ExportData) {
-        Require(result.done(), "an export failed");
-        Require(ReadFuzzFile(file) == KeptBytes(port, receiver.handed(), which == ExportCodes),
-                "an export's file is not the bytes its reads were answered with");
+        // The bytes of each reply an export keeps: byte 1 of a settings read, and of a data read
+        // as many as it asked for (its last address less its first, plus one).
+        const bool settings = which == ExportCodes;
+        QByteArray kept;
+        AnyReplies receiver(rest, [&](const test::SentCommand& read, const Report& reply) {
+            const Report& command = read.bytes;
+            const int count = settings ? 1 : request::ReadLastAddress(command) - request::CommandAddress(command) + 1;
+            Require(count >= 1 && count <= request::LongestRead, "an export read more than a reply holds");
+            kept.append(reinterpret_cast<const char*>(&reply[1]), count);
+        });
+        Require(Run(which, receiver, mode, file, strip.observer()).done(), "an export failed");
+        Require(ReadFuzzFile(file) == kept, "an export's file is not the bytes its reads were answered with");
         return;
     }
+
     const bool clear = which == ClearCodes || which == ClearData;
+    if (!clear)
+        WriteFuzzFile(file, FileOf(rest));
     const ProperRun imported = clear ? ProperRun{} : RunProperly(which, mode, file);
     const ProperRun& proper = clear ? ProperClear(which, mode) : imported;
+    const std::vector<test::SentCommand>& expected = proper.receiver.sent();
+
+    // Each command is held against the proper run's as it goes. The receiver's memory is a
+    // function of the commands it was handed, in order, from an erased start: the same commands
+    // leave the same memory, which the proper run's receiver holds.
+    std::size_t sent = 0;
+    AnyReplies receiver(rest, [&](const test::SentCommand& command, const Report&) {
+        Require(sent < expected.size() && command == expected[sent], "the replies changed what a transfer sent");
+        ++sent;
+    });
+    const transfer::TransferResult result = Run(which, receiver, mode, file, strip.observer());
     Require(result.outcome == proper.outcome, "the replies changed how a transfer ended");
-    Require(port.sent() == proper.sent, "the replies changed what a transfer sent");
-    Require(port.receiver().memory() == proper.memory, "the replies changed what a transfer stored");
-    Require(result.done() || port.sent().empty(), "a refused file sent commands");
+    Require(sent == expected.size(), "the replies changed what a transfer sent");
+    Require(result.done() || sent == 0, "a refused file sent commands");
 }
 
 }  // namespace starbridge::fuzz

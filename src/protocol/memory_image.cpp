@@ -1,5 +1,7 @@
 #include "memory_image.h"
 
+#include <algorithm>
+
 #include "requests.h"
 
 namespace starbridge::memory {
@@ -15,6 +17,14 @@ void Image::Store(int address, Byte value)
 {
     if (address >= 0 && address < Size)
         bytes_[static_cast<std::size_t>(address)] = value;
+}
+
+void Image::Store(int address, std::span<const Byte> values)
+{
+    const long long from = std::max(address, 0);
+    const long long to = std::min<long long>(address + static_cast<long long>(values.size()), Size);
+    if (from < to)
+        std::copy(values.begin() + (from - address), values.begin() + (to - address), bytes_.begin() + from);
 }
 
 std::optional<Report> Image::Answer(const Report& command)

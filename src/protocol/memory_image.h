@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "memory_map.h"
 #include "report.h"
@@ -33,6 +34,8 @@ public:
 
     Byte At(int address) const;
     void Store(int address, Byte value);
+    // Consecutive bytes from `address`; those that fall outside the memory are not stored.
+    void Store(int address, std::span<const Byte> values);
 
     Bytes& bytes() { return bytes_; }
     const Bytes& bytes() const { return bytes_; }

@@ -98,6 +98,7 @@ PlannedWrite PairAt(int address, Byte first, Byte second, int percentage)
 template <class Pair, class Percent>
 void OneModeWrites(std::vector<PlannedWrite>& writes, ModeIndex m, Pair pair, Percent percent)
 {
+    writes.reserve(ModeFileSize / PairWrite);
     for (const FileArea& area : AreasOf(FileKind::OneMode, m)) {
         for (int o = 0; o < area.length; o += PairWrite) {
             const auto [first, second] = pair(area.offset + o);
@@ -121,6 +122,7 @@ std::vector<PlannedWrite> ModeDataImportWrites(ModeChoice mode, const QByteArray
     }
     // Addresses 8000 and 8001 are never written back; a short file stops where it ends.
     const int length = std::min<int>(static_cast<int>(bytes.size()), AllModesWrittenBack);
+    writes.reserve(static_cast<std::size_t>((length + 1) / PairWrite));
     int offset = 0;
     for (; offset + PairWrite <= length; offset += PairWrite) {
         const int a = AddressOfOffset(FileKind::AllModes, 0, offset);
@@ -147,6 +149,7 @@ std::vector<PlannedWrite> ModeDataClearWrites(ModeChoice mode)
         OneModeWrites(writes, *mode, zeros, percent);
         return writes;
     }
+    writes.reserve(AllModesWrittenBack / PairWrite);
     for (int a = memory::FunctionTable; a < memory::UnusedAddress; a += PairWrite)
         writes.push_back(PairAt(a, 0xFF, 0xFF, OfMemory(a + PairWrite)));
     return writes;

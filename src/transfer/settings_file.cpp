@@ -26,6 +26,7 @@ void Ready(const TransferObserver& observer)
 std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes)
 {
     std::vector<PlannedWrite> writes;
+    writes.reserve(2 * KeyCount);
     const auto byteAt = [&bytes](int offset) { return static_cast<Byte>(bytes[offset]); };
     // The customer-code half takes part in the bulk painting rule, the data-code half paints
     // every third step.
@@ -41,6 +42,7 @@ std::vector<PlannedWrite> SettingsImportWrites(const QByteArray& bytes)
 std::vector<PlannedWrite> SettingsClearWrites()
 {
     std::vector<PlannedWrite> writes;
+    writes.reserve(2 * KeyCount);
     for (KeyIndex k = 0; k < KeyCount; ++k) {
         writes.push_back({memory::CustomerCodeAddress(k), memory::NoCode, 0, request::FirstByteOnly});
         // Counted from 0, so the run ends at 98 percent, which still lights every cell.
