@@ -13,6 +13,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include "support/prompt_receiver.h"
+
 namespace {
 
 constexpr const char* KeyOneRead = "05 fe 00 00 00 00 07 00";
@@ -135,6 +137,7 @@ private slots:
 
         sim_.setProcessEnvironment(Environment());
         sim_.setProcessChannelMode(QProcess::ForwardedChannels);
+        starbridge::test::AnswerPromptly(sim_);
         sim_.start(QStringLiteral(SIM_BINARY), {QStringLiteral("--log"), SimLog(), QStringLiteral("--auto-learn"),
                                                 QStringLiteral("--learn-pause"), QString::number(LearnPauseMs),
                                                 QStringLiteral("--reply-delay"), QString::number(ReplyDelayMs)});
