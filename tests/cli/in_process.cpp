@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
 
 #include "cli/commands.h"
 #include "cli/dispatch.h"
 #include "cli/interrupt.h"
+#include "link/report_exchange.h"
 #include "protocol/requests.h"
 
 namespace starbridge::clitest {
@@ -73,7 +76,18 @@ void EmulatedReceiver::Exchange()
 void EmulatedReceiver::ExchangeAwaitingKey()
 {
     Before();
-    port_.ExchangeAwaitingKey();
+    if (!remoteSilent_) {
+        port_.ExchangeAwaitingKey();
+        return;
+    }
+    // The learn command goes out and is left waiting, as the link leaves it between slices.
+    port_.Exchange();
+    if (!waitCheck_)
+        throw std::logic_error("a wait for a key that never comes needs a check to end it");
+    for (;;) {
+        std::this_thread::sleep_for(link::ReadTimeout);
+        waitCheck_();
+    }
 }
 
 Ran RunCli(EmulatedReceiver& receiver, const QStringList& arguments, const QByteArray& input)

@@ -27,6 +27,9 @@ public:
     // The receiver answers the `nth` write to come (1 for the next) as any other, and keeps nothing
     // of it: a write lost on its way into the memory.
     void loseWrite(int nth) { loseAt_ = writes_ + nth; }
+    // Nobody presses a remote key: a learn command waits, slice after slice, until the command
+    // gives the wait up.
+    void setRemoteSilent(bool silent) { remoteSilent_ = silent; }
 
     Report& commandReport() override { return port_.commandReport(); }
     const Report& replyReport() const override { return port_.replyReport(); }
@@ -37,7 +40,7 @@ public:
     // The WriteMemory and the ReadMemory commands sent so far.
     int writesSent() const;
     int readsSent() const;
-    void setWaitCheck(std::function<void()>) override {}
+    void setWaitCheck(std::function<void()> check) override { waitCheck_ = std::move(check); }
 
 private:
     int Count(Byte opcode) const;
@@ -47,6 +50,8 @@ private:
 
     test::EmulatedPort port_;
     std::function<void(int)> beforeCommand_;
+    std::function<void()> waitCheck_;
+    bool remoteSilent_ = false;
     int writes_ = 0;
     int loseAt_ = 0;
 };

@@ -1,5 +1,6 @@
-// Waits, signals and the lock: learning that a key press, Ctrl-C or --timeout ends, exports that
-// a signal ends, and one program at a time on the receiver, the window or the command line.
+// Signals and the lock, which need processes: learning and a wait for a pipe that Ctrl-C ends,
+// exports that a signal ends, and one program at a time on the receiver, the window or the
+// command line. What ends a wait without a signal is tested in-process (the learn test).
 #include <QtTest>
 
 #include <signal.h>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int Done = 0;
 constexpr int ReceiverInUse = 4;
-constexpr int NotDone = 5;
 constexpr int Interrupted = 130;
 constexpr int PatienceMs = 20000;
 
@@ -48,56 +48,6 @@ private slots:
         rig_ = std::make_unique<CliRig>();
         QVERIFY(rig_->valid());
         QVERIFY(rig_->StartSim());  // learning waits for `starbridge-sim press`
-    }
-
-    void pressEndsTheWait()
-    {
-        std::unique_ptr<QProcess> learning = StartLearning({"learn", "3"});
-        QVERIFY(learning);
-        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
-        const Finished learned = Collect(*learning);
-        QCOMPARE(learned.exitCode, Done);
-        QCOMPARE(learned.out, QString("按键3成功：客户码32，数据码7\n"));
-        QCOMPARE(learned.err, QString("请按遥控器按键......\n正在查找按键是否重定义......\n"));
-        QCOMPARE(rig_->memory().mid(2, 1) + rig_->memory().mid(8003, 1), QByteArray("\x20\x07", 2));
-
-        // The same code for another key is refused, and that key is left alone.
-        std::unique_ptr<QProcess> again = StartLearning({"learn", "4"});
-        QVERIFY(again);
-        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
-        const Finished refused = Collect(*again);
-        QCOMPARE(refused.exitCode, NotDone);
-        QVERIFY(refused.err.contains("此按键码已被使用！"));
-        QCOMPARE(rig_->memory().mid(3, 1) + rig_->memory().mid(8004, 1), QByteArray("\xff\xff", 2));
-    }
-
-    void answerWithoutCodeStoresNothing_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("learn") << QStringList{"learn", "3"} << "键3没有改动";
-        QTest::newRow("learn-power") << QStringList{"learn-power"} << "开机键没有改动";
-    }
-
-    // A learn answered with 255/255 carries no code; storing it would clear what was learned.
-    void answerWithoutCodeStoresNothing()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, kept);
-        std::unique_ptr<QProcess> learning = StartLearning(arguments);
-        QVERIFY(learning);
-        QCOMPARE(rig_->runtime().Run({"press", "0x20", "7"}).exitCode, 0);
-        QCOMPARE(Collect(*learning).exitCode, Done);
-        const QByteArray learned = rig_->memory();
-
-        std::unique_ptr<QProcess> again = StartLearning(arguments);
-        QVERIFY(again);
-        QCOMPARE(rig_->runtime().Run({"press", "255", "255"}).exitCode, 0);
-        const Finished none = Collect(*again);
-        QCOMPARE(none.exitCode, NotDone);
-        QVERIFY2(none.err.contains("接收器没有收到遥控器的码") && none.err.contains(kept), qPrintable(none.err));
-        QVERIFY(none.out.isEmpty());
-        QCOMPARE(rig_->memory(), learned);
     }
 
     // Ctrl-C while the remote is awaited: a clean end, and nothing written.
@@ -163,14 +113,6 @@ private slots:
             QCOMPARE(exporting->exitCode(), signal);
         }
         QCOMPARE(files(), QStringList());
-    }
-
-    void timeoutEndsLearning()
-    {
-        const Finished timedOut = rig_->Run({"learn-power", "--timeout", "0.3"});
-        QCOMPARE(timedOut.exitCode, NotDone);
-        QVERIFY(timedOut.err.contains("在 0.3 秒内没有收到遥控器按键"));
-        QVERIFY(rig_->simLog().last().contains("(learn key 0)"));
     }
 
     // The window holds the receiver: the command line sends nothing and says who has it.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "support/prompt_receiver.h"
 #include "x_display.h"
 
 using starbridge::test::RunClient;
@@ -97,6 +98,7 @@ private slots:
 
         sim_.setProcessEnvironment(Environment());
         sim_.setProcessChannelMode(QProcess::ForwardedChannels);
+        starbridge::test::AnswerPromptly(sim_);
         sim_.start(QStringLiteral(SIM_BINARY), {QStringLiteral("--log"), SimLog(), QStringLiteral("--auto-learn"),
                                                 QStringLiteral("--learn-pause"), QString::number(LearnPauseMs),
                                                 QStringLiteral("--reply-delay"), QString::number(ReplyDelayMs)});

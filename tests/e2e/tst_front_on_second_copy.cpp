@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "support/prompt_receiver.h"
 #include "x_display.h"
 
 using starbridge::test::PrivateXServer;
@@ -131,6 +132,7 @@ private slots:
 
         sim_.setProcessEnvironment(Environment());
         sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        starbridge::test::AnswerPromptly(sim_);
         sim_.start(QStringLiteral(SIM_BINARY), {});
         QVERIFY(sim_.waitForStarted());
         const QString socket = runtime_ + QStringLiteral("/starbridge/receivers/hid-1241-e000-default.sock");

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
+#include "support/prompt_receiver.h"
+
 namespace {
 
 // Exit statuses of the program's endings: starbridge-cli's numbers for the same endings.
@@ -55,6 +57,7 @@ private:
     {
         sim_.setProcessEnvironment(Environment(QStringLiteral("sim")));
         sim_.setProcessChannelMode(QProcess::ForwardedChannels);
+        starbridge::test::AnswerPromptly(sim_);
         sim_.start(QStringLiteral(SIM_BINARY), QStringList{QStringLiteral("--log"), SimLog()} + options);
         QVERIFY(sim_.waitForStarted());
         const QString socket = runtime_ + QStringLiteral("/starbridge/receivers/hid-1241-e000-default.sock");

@@ -1,5 +1,11 @@
 // Virtual receivers: where they are looked for, how they are listed, and that a long session
 // over a real socket does not grow the number of open descriptors.
+//
+// The server runs in a thread of the test and shares the machine with whatever else runs on it;
+// the link's 30 ms reply limit is what the receiver promises, not what a busy scheduler does.
+// These tests are about the sockets and the bus, so the link reads through PatientBus, which
+// waits for a reply as long as the test's patience allows. The limit itself is tested against
+// the fake bus, where the test sets the time a reply takes.
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -29,6 +35,54 @@ using namespace starbridge;
 namespace {
 
 constexpr int kSessionCommands = 10000;
+// Generous: only a reply that never comes waits this long.
+constexpr std::chrono::seconds kPatience{20};
+
+// A channel of the virtual bus whose timed reads wait for the reply as long as the test allows.
+// A read without time (dropping stale input before a write) stays as it is.
+class PatientChannel : public link::HidChannel {
+public:
+    PatientChannel(std::unique_ptr<link::HidChannel> inner, const bool& patient)
+        : inner_(std::move(inner)), patient_(patient)
+    {
+    }
+    link::IoStatus Write(const Byte* data, std::size_t size, std::chrono::milliseconds limit) override
+    {
+        return inner_->Write(data, size, limit);
+    }
+    link::IoStatus Read(Byte* into, std::size_t size, std::chrono::milliseconds limit) override
+    {
+        const bool stretch = patient_ && limit > std::chrono::milliseconds(0);
+        return inner_->Read(into, size, stretch ? std::chrono::milliseconds(kPatience) : limit);
+    }
+    std::string ErrorText() const override { return inner_->ErrorText(); }
+    bool HungUp() override { return inner_->HungUp(); }
+
+private:
+    std::unique_ptr<link::HidChannel> inner_;
+    const bool& patient_;
+};
+
+// The virtual bus of `folder`, whose channels are patient while `patient` is true.
+class PatientBus : public link::HidBus {
+public:
+    explicit PatientBus(const std::string& folder) : inner_(folder) {}
+    std::vector<link::HidInterface> List() override { return inner_.List(); }
+    link::OpenResult Open(const link::HidInterface& which) override
+    {
+        link::OpenResult opened = inner_.Open(which);
+        if (opened.channel)
+            opened.channel = std::make_unique<PatientChannel>(std::move(opened.channel), patient);
+        return opened;
+    }
+    std::optional<std::string> ChangeToken() override { return inner_.ChangeToken(); }
+    bool AccessGranted(const link::HidInterface& which) override { return inner_.AccessGranted(which); }
+
+    bool patient = true;
+
+private:
+    link::VirtualReceiverBus inner_;
+};
 
 int OpenDescriptors()
 {
@@ -203,7 +257,7 @@ private slots:
     void longSessionKeepsDescriptorCount()
     {
         ServedReceiver live(Runtime());
-        link::VirtualReceiverBus bus(folder_);
+        PatientBus bus(folder_);
         link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::ProbeRead(exchange.commandReport());
@@ -221,13 +275,15 @@ private slots:
     void staleReplyOnTheSocketIsDropped()
     {
         ServedReceiver live(Runtime());
-        link::VirtualReceiverBus bus(folder_);
+        PatientBus bus(folder_);
         link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::WriteFunctionEntry(exchange.commandReport(), 2, 0, 0x1F, 0x65);
         exchange.SendCommand();
         request::LearnCode(exchange.commandReport(), 2);
+        bus.patient = false;  // nobody presses a key yet: the reply limit gives the wait up
         QVERIFY_THROWS_EXCEPTION(link::ProgramEnded, exchange.Exchange());
+        bus.patient = true;
 
         const sim::SimPlaces places = sim::PlacesFor(Runtime(), {ReceiverVendorId, ReceiverProductId, "default"});
         const sim::PressRequest press{{0x20, 0x31, 0x55}, std::chrono::milliseconds(0)};
@@ -245,7 +301,7 @@ private slots:
     void signalsAreNotUnplugs()
     {
         ServedReceiver live(Runtime(), "default", std::chrono::milliseconds(8));
-        link::VirtualReceiverBus bus(folder_);
+        PatientBus bus(folder_);
         link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::ProbeRead(exchange.commandReport());
@@ -266,7 +322,7 @@ private slots:
     void receiversComingAndGoingBetweenCommands()
     {
         std::optional<ServedReceiver> later(std::in_place, Runtime(), "m-later");
-        link::VirtualReceiverBus bus(folder_);
+        PatientBus bus(folder_);
         link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         const auto usedAfterCommand = [&] {
@@ -318,7 +374,7 @@ private slots:
     void writeThenReadBackOverTheSocket()
     {
         ServedReceiver live(Runtime());
-        link::VirtualReceiverBus bus(folder_);
+        PatientBus bus(folder_);
         link::ReceiverLink link(bus);
         link::ReportExchange exchange(link);
         request::WriteFunctionEntry(exchange.commandReport(), 63, 7, 0x1F, 0x65);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "sim/packet_socket.h"
+#include "support/prompt_receiver.h"
 
 namespace starbridge::simtest {
 
@@ -59,6 +60,7 @@ ServingSim::ServingSim(const SimRuntime& runtime, const QStringList& arguments, 
 {
     process_.setProcessEnvironment(runtime.Environment());
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    test::AnswerPromptly(process_);
     process_.start(STARBRIDGE_SIM, arguments);
     if (!process_.waitForStarted())
         return;
