@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QtDebug>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <limits>
 
 #include "focus_mark_style.h"
@@ -80,13 +83,19 @@ void RemotePanel::EnsureDrawn()
     ShowChosen();
 }
 
-// The drawing with the shapes Qt keeps of it once drawn is most of what a panel holds.
+// The drawing with the shapes Qt keeps of it once drawn is most of what a panel holds; the
+// allocator is asked to hand the pages back, which it otherwise keeps for the process.
 void RemotePanel::ForgetDrawing()
 {
+    if (!picture_)
+        return;
     for (RemoteCell* each : cells_)
         delete each;
     cells_.clear();
     picture_.reset();
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 int RemotePanel::KeyOfCell(int index) const { return starbridge::ui::KeyOfCell(description_, index); }
