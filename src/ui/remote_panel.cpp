@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtDebug>
 #include <algorithm>
 #ifdef __GLIBC__
@@ -142,8 +143,13 @@ void RemotePanel::showEvent(QShowEvent* event)
 void RemotePanel::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (isHidden())  // another remote shown in its place, not the window minimised or closed
-        ForgetDrawing();
+    // Another remote is shown in its place (not the window minimised or closed). The cells go
+    // from the event loop, never from under a handler of theirs that is still running.
+    if (isHidden())
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden())
+                ForgetDrawing();
+        });
 }
 
 void RemotePanel::paintEvent(QPaintEvent*)

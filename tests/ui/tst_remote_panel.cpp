@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(f.Bordered(), bordered);
         QVERIFY(f.Show());
         f.panel->hide();
-        QVERIFY(f.panel->findChildren<QWidget*>().isEmpty());
+        QTRY_VERIFY(f.panel->findChildren<QWidget*>().isEmpty());
         f.panel->show();
         QCOMPARE(f.Hidden(), hidden);
         QCOMPARE(f.Bordered(), bordered);
