@@ -3,9 +3,13 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 
 namespace starbridge::language {
 namespace {
+
+// Whether English() has read the texts: a run in Chinese never needs to.
+std::atomic<bool> englishRead{false};
 
 // The English texts, compiled from translations/starbridge_en.ts into the program's resources.
 QTranslator& English()
@@ -15,6 +19,7 @@ QTranslator& English()
         // Without the file every text stays Chinese, which is readable to the program's first
         // users; the completeness test keeps the file in every build.
         (void)loaded->load(QStringLiteral(":/i18n/starbridge_en.qm"));
+        englishRead = true;
         return loaded;
     }();
     return *translator;
@@ -58,7 +63,7 @@ void UseLanguage(text::Language language)
         return;
     if (language == text::Language::English)
         QCoreApplication::installTranslator(&English());
-    else
+    else if (englishRead)
         QCoreApplication::removeTranslator(&English());
 }
 

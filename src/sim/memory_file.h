@@ -5,9 +5,11 @@
 #include <string>
 
 #include "receiver_emulator.h"
-#include "unique_fd.h"
+#include "link/unique_fd.h"
 
 namespace starbridge::sim {
+
+using link::UniqueFd;
 
 class MemoryFile {
 public:

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "link/unix_socket.h"
 #include "sim_error.h"
 #include "text/translate.h"
 
@@ -19,16 +19,6 @@ namespace {
 
 // Longer than any report, so that an oversized packet is seen as such rather than cut to size.
 constexpr std::size_t LargestPacket = 256;
-
-bool FillAddress(sockaddr_un& address, const std::string& path)
-{
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
 
 UniqueFd NewPacketSocket(int flags = 0)
 {
@@ -66,7 +56,7 @@ ListeningSocket::ListeningSocket(const std::string& path) : path_(path)
     const std::string hidden = folder + "/.starting-" + std::to_string(::getpid()) + "-" +
                                path.substr(slash == std::string::npos ? 0 : slash + 1);
     sockaddr_un address{};
-    if (!FillAddress(address, hidden))
+    if (!link::FillUnixAddress(address, hidden))
         throw SimError(text::Fill(text::Tr("sim", "套接字路径太长，Unix 套接字放不下：%1"), {path}));
 
     // Non-blocking, so that accepting drains the queue and stops when it is empty.
@@ -98,23 +88,7 @@ UniqueFd ListeningSocket::Accept() const
     return UniqueFd(::accept4(fd_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
 }
 
-UniqueFd ConnectPacketSocket(const std::string& path)
-{
-    sockaddr_un address{};
-    if (!FillAddress(address, path)) {
-        errno = ENAMETOOLONG;
-        return {};
-    }
-    UniqueFd fd = NewPacketSocket();
-    if (!fd)
-        return {};
-    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const int error = errno;
-        fd.Reset();
-        errno = error;
-    }
-    return fd;
-}
+UniqueFd ConnectPacketSocket(const std::string& path) { return link::ConnectUnixSocket(path, SOCK_SEQPACKET); }
 
 bool SendPacket(int fd, const void* data, std::size_t size)
 {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "protocol/report.h"
-#include "unique_fd.h"
+#include "link/unique_fd.h"
 
 namespace starbridge::sim {
+
+using link::UniqueFd;
 
 // A listening socket bound to a path; the path goes with it.
 class ListeningSocket {

@@ -3,8 +3,12 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtDebug>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <limits>
 
 #include "focus_mark_style.h"
@@ -40,16 +44,21 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
     setAccessibleName(language::QTr("window", "遥控器按键"));
     const TwipsRect& place = description.geometry;
     setGeometry(PxRect(place));
+    current_ = description.firstCell;
+    while (alwaysHidden(current_))
+        ++current_;
 }
 
 // Most runs show one or two of the four remotes: each reads its drawing and makes its cells when
-// it is first shown.
+// it is shown, and lets them go when another remote takes its place. What the cells show (the
+// chosen one, the keyboard's current one) is kept by the panel across that.
 void RemotePanel::EnsureDrawn()
 {
-    if (!cells_.empty())
+    if (picture_)
         return;
     const PanelDescription& description = description_;
-    if (!picture_.load(QString::fromLatin1(description.picture)))
+    picture_ = std::make_unique<QSvgRenderer>();
+    if (!picture_->load(QString::fromLatin1(description.picture)))
         qWarning("remote picture %s cannot be read", description.picture);
     backgroundBounds_ = placeInPanel(BackgroundElement());
 
@@ -57,11 +66,11 @@ void RemotePanel::EnsureDrawn()
     for (int index = description.firstCell; index < description.firstCell + description.cellCount; ++index) {
         const QString element = KeyElement(index);
         QRectF bounds;
-        if (picture_.elementExists(element))
+        if (picture_->elementExists(element))
             bounds = placeInPanel(element);
         else
             qWarning("remote picture %s has no %s", description.picture, qPrintable(element));
-        auto* cell = new RemoteCell(picture_, element, bounds, this);
+        auto* cell = new RemoteCell(*picture_, element, bounds, this);
         cell->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(description.cellArray)).arg(index));
         cell->setAccessibleName(SpokenName(description_, index));
         cell->setOffered(!alwaysHidden(index));
@@ -71,43 +80,51 @@ void RemotePanel::EnsureDrawn()
         });
         cells_.push_back(cell);
     }
-    current_ = description.firstCell;
-    while (alwaysHidden(current_))
-        ++current_;
     cell(current_)->setCurrent(true);
-    ResetHighlight();
+    ShowChosen();
+}
+
+// The drawing with the shapes Qt keeps of it once drawn is most of what a panel holds; the
+// allocator is asked to hand the pages back, which it otherwise keeps for the process.
+void RemotePanel::ForgetDrawing()
+{
+    if (!picture_)
+        return;
+    for (RemoteCell* each : cells_)
+        delete each;
+    cells_.clear();
+    picture_.reset();
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 int RemotePanel::KeyOfCell(int index) const { return starbridge::ui::KeyOfCell(description_, index); }
 
 void RemotePanel::HighlightCell(int index)
 {
-    EnsureDrawn();
-    RemoteCell* chosen = cell(index);
-    if (chosen == nullptr)
+    if (!HasCell(description_, index))
         return;
-    for (RemoteCell* each : cells_)
-        each->setChosen(each == chosen);
-    switch (description_.highlight) {
-    case Highlight::HideChosen:
-        for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i)
-            cell(i)->setVisible(!alwaysHidden(i) && i != index);
-        break;
-    case Highlight::BorderChosen:
-        for (RemoteCell* each : cells_)
-            each->setBordered(each == chosen);
-        break;
-    }
+    chosen_ = index;
+    ShowChosen();
 }
 
 void RemotePanel::ResetHighlight()
 {
+    chosen_ = NoCell;
+    ShowChosen();
+}
+
+void RemotePanel::ShowChosen()
+{
     if (cells_.empty())
-        return;  // nothing drawn yet, so nothing marked
+        return;  // drawn with the chosen cell when shown
     for (int i = description_.firstCell; i < description_.firstCell + description_.cellCount; ++i) {
-        cell(i)->setVisible(!alwaysHidden(i));
-        cell(i)->setBordered(false);
-        cell(i)->setChosen(false);
+        RemoteCell* each = cell(i);
+        each->setChosen(i == chosen_);
+        const bool hides = description_.highlight == Highlight::HideChosen && i == chosen_;
+        each->setVisible(!alwaysHidden(i) && !hides);
+        each->setBordered(description_.highlight == Highlight::BorderChosen && i == chosen_);
     }
 }
 
@@ -123,11 +140,25 @@ void RemotePanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+void RemotePanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Another remote is shown in its place (not the window minimised or closed). The cells go
+    // from the event loop, never from under a handler of theirs that is still running.
+    if (isHidden())
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden())
+                ForgetDrawing();
+        });
+}
+
 void RemotePanel::paintEvent(QPaintEvent*)
 {
+    if (!picture_)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    picture_.render(&painter, BackgroundElement(), backgroundBounds_);
+    picture_->render(&painter, BackgroundElement(), backgroundBounds_);
     // Outside the cell, so the cell drawn over it leaves it whole, and shown also while the cell
     // is hidden.
     if (hasFocus()) {
@@ -241,8 +272,8 @@ bool RemotePanel::alwaysHidden(int index) const
 // drawn one unit to a pixel.
 QRectF RemotePanel::placeInPanel(const QString& element) const
 {
-    const QRectF inDrawing = picture_.transformForElement(element).mapRect(picture_.boundsOnElement(element));
-    const QRectF view = picture_.viewBoxF();
+    const QRectF inDrawing = picture_->transformForElement(element).mapRect(picture_->boundsOnElement(element));
+    const QRectF view = picture_->viewBoxF();
     if (view.isEmpty())
         return inDrawing;
     const qreal sx = width() / view.width();

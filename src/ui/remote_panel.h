@@ -7,6 +7,7 @@
 
 #include <QSvgRenderer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "remote_panels.h"
@@ -42,6 +43,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -49,6 +51,9 @@ protected:
 
 private:
     void EnsureDrawn();
+    void ForgetDrawing();
+    // Marks chosen_ by the panel's rule on the cells, once they are made.
+    void ShowChosen();
     void setCurrent(int cell);
     // The nearest offered cell from the current one in the direction (dx, dy); -1 for none.
     int nextCell(int dx, int dy) const;
@@ -58,10 +63,13 @@ private:
     QRectF placeInPanel(const QString& element) const;
 
     PanelDescription description_;
-    QSvgRenderer picture_;
+    static constexpr int NoCell = -1;
+
+    std::unique_ptr<QSvgRenderer> picture_;  // while shown
     QRectF backgroundBounds_;
     std::vector<RemoteCell*> cells_;
     int current_ = 0;
+    int chosen_ = NoCell;
 };
 
 }  // namespace starbridge::ui

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "protocol/report.h"
-#include "sim/unique_fd.h"
+#include "link/unique_fd.h"
 
 namespace starbridge::simtest {
 
@@ -85,7 +85,7 @@ public:
     std::optional<Report> Exchange(const Report& command);
 
 private:
-    sim::UniqueFd fd_;
+    link::UniqueFd fd_;
 };
 
 }  // namespace starbridge::simtest

@@ -63,6 +63,18 @@ private slots:
         QVERIFY2(own * 3 < squeezed * 2, qPrintable(QStringLiteral("%1 colours against %2").arg(own).arg(squeezed)));
     }
 
+    // Each size is drawn once while a window is made and let go once the event loop runs: asked
+    // again, before or after, the icon gives the same picture.
+    void iconDrawnAgainIsTheSame()
+    {
+        const QIcon icon = ui::ApplicationIcon();
+        const QImage first = icon.pixmap(48).toImage();
+        QCOMPARE(icon.pixmap(48).toImage(), first);
+        QCoreApplication::processEvents();
+        QCOMPARE(icon.pixmap(48).toImage(), first);
+        QCOMPARE(icon.pixmap(16).toImage().size(), QSize(16, 16));
+    }
+
     void largeIconsComeFromTheFullDrawing()
     {
         QCOMPARE(ui::IconDrawing(16), QStringLiteral(":/icons/starbridge-16.svg"));

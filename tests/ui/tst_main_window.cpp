@@ -312,22 +312,24 @@ private slots:
     }
 
     // A click marks its cell by its own panel's rule (the rules themselves: tst_remote_panel);
-    // Initialization brings every panel back to rest.
+    // Initialization brings every panel back to rest, also one another remote has replaced, which
+    // makes its cells again when it is shown.
     void initializationResetsEveryPanel()
     {
         WindowFixture f;
         f.window.show();
         f.ChooseModel(ui::Remote3);
         Press(f.Child("Picture5(7)"));
+        QVERIFY(f.Child("Picture5(7)").property("bordered").toBool());
         f.ChooseModel(ui::Rc26Remote);
         Press(f.Child("Picture8(0)"));
-        QVERIFY(f.Child("Picture5(7)").property("bordered").toBool());
         QVERIFY(f.Child("Picture8(0)").isHidden());
         f.window.Initialization();
-        QVERIFY(!f.Child("Picture5(7)").property("bordered").toBool());
         QVERIFY(!f.Child("Picture8(0)").isHidden());
         for (const char* cell : {"Picture8(24)", "Picture8(25)"})
             QVERIFY(f.Child(cell).isHidden());
+        f.ChooseModel(ui::Remote3);
+        QVERIFY(!f.Child("Picture5(7)").property("bordered").toBool());
     }
 
     // A run command is shown as the receiver holds it, never read as markup.

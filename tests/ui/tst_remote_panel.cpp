@@ -256,7 +256,8 @@ private slots:
 
     // Each panel's rule for the chosen cell: panels 1, 2 and 4 hide it, panel 3 frames it, and
     // panel 4 never shows cells 24 and 25. A later choice moves the mark, a cell the panel does
-    // not have changes nothing, and the reset brings the resting state back.
+    // not have changes nothing, and the reset brings the resting state back. A panel that another
+    // remote replaced lets its drawing go and shows the mark again when it comes back.
     void highlightRules_data()
     {
         QTest::addColumn<int>("panelNumber");
@@ -289,6 +290,12 @@ private slots:
         QCOMPARE(f.Hidden(), hidden);
         QCOMPARE(f.Bordered(), bordered);
         f.panel->HighlightCell(f.description.firstCell + f.description.cellCount);  // not a cell of this panel
+        QCOMPARE(f.Hidden(), hidden);
+        QCOMPARE(f.Bordered(), bordered);
+        QVERIFY(f.Show());
+        f.panel->hide();
+        QTRY_VERIFY(f.panel->findChildren<QWidget*>().isEmpty());
+        f.panel->show();
         QCOMPARE(f.Hidden(), hidden);
         QCOMPARE(f.Bordered(), bordered);
         f.panel->ResetHighlight();

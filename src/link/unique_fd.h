@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace starbridge::sim {
+namespace starbridge::link {
 
 class UniqueFd {
 public:
@@ -37,4 +37,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace starbridge::sim
+}  // namespace starbridge::link
