@@ -82,8 +82,12 @@ std::string ModeList(const ModeSelection& modes)
 {
     std::string list;
     for (ModeIndex m = 0; m < ModeCount; ++m)
-        if (modes[static_cast<std::size_t>(m)])
-            list += (list.empty() ? "" : ",") + std::to_string(m + 1);
+        if (modes[static_cast<std::size_t>(m)]) {
+            // Appended piece by piece: g++ 12 at -O3 sees an overlapping copy in "," + std::string.
+            if (!list.empty())
+                list += ',';
+            list += std::to_string(m + 1);
+        }
     return list;
 }
 
