@@ -33,11 +33,10 @@ template <class Watch>
 class AnyReplies : public CommandPort {
 public:
     AnyReplies(Input replies, Watch watch)
-        : watch_(std::move(watch)), period_(replies.empty() ? ReportSize : replies.size()), round_(period_ + ReportSize)
+        : watch_(std::move(watch)), period_(replies.empty() ? ReportSize : replies.size()),
+          round_(replies.begin(), replies.end())
     {
-        if (replies.empty())
-            return;
-        std::copy(replies.begin(), replies.end(), round_.begin());
+        round_.resize(period_ + ReportSize);  // an empty input: zeros all round
         for (std::size_t i = period_; i < round_.size(); ++i)
             round_[i] = round_[i - period_];
     }

@@ -50,14 +50,7 @@ private:
 
     QProcessEnvironment Environment() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
-        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
-        env.insert(QStringLiteral("DISPLAY"), xserver_.display());
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("STARBRIDGE_TEST_PROMPTS"), dir_.filePath(QStringLiteral("prompts")));
-        return env;
+        return starbridge::test::OnPrivateDisplay(runtime_, QDir(dir_.path()), xserver_.display());
     }
 
     // The program's window, once it is mapped.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -78,5 +79,20 @@ private:
     QProcess server_;
     QString display_;
 };
+
+// A program's environment on the private server: runtime and state folders of the test's own
+// (so no lock, receiver or history of the user's is touched), xcb on `display`, and questions
+// answered from the file `prompts` in `folder`.
+inline QProcessEnvironment OnPrivateDisplay(const QString& runtime, const QDir& folder, const QString& display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("STARBRIDGE_TEST_PROMPTS"), folder.filePath(QStringLiteral("prompts")));
+    return env;
+}
 
 }  // namespace starbridge::test
