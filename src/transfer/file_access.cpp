@@ -213,14 +213,20 @@ FileProblem ExportFile::Create()
     // The file is born with the permissions it ends with, a new one with what the umask leaves:
     // nobody may read the new bytes whom the old file kept out, even in a file left by a crash.
     const mode_t permissions = replacing ? (old.st_mode & 07777) : 0666;
-    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-        temporary_ = TemporaryNameFor(target_);
-        descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
-        if (descriptor_ < 0 && errno != EEXIST)
-            break;
+    int error = 0;
+    {
+        const EndingSignalsDeferred deferred;  // until the file's name is remembered
+        for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
+            temporary_ = TemporaryNameFor(target_);
+            descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+            error = errno;
+            if (descriptor_ < 0 && error != EEXIST)
+                break;
+        }
+        if (descriptor_ >= 0)
+            remembered_ = RememberTemporary(temporary_);
     }
     if (descriptor_ < 0) {
-        const int error = errno;
         temporary_.clear();
         // /proc and similar system folders exist but answer "no such file" to every new name.
         struct stat folder {};
@@ -228,7 +234,6 @@ FileProblem ExportFile::Create()
             return Sentence(Action::Create, path_, language::QTr("transfer", "所在的文件夹不能存放新文件"));
         return Sentence(Action::Create, path_, ReasonFor(Action::Create, error));
     }
-    remembered_ = RememberTemporary(temporary_);
     // The umask may have taken bits away that the old file had.
     if (replacing)
         ::fchmod(descriptor_, old.st_mode & 07777);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -79,6 +80,17 @@ void ForgetTemporary(int place)
     if (place >= 0 && place < Places)
         places[place].state.store(Free, std::memory_order_release);
 }
+
+EndingSignalsDeferred::EndingSignalsDeferred()
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : EndingSignals)
+        sigaddset(&ending, signal);
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+}
+
+EndingSignalsDeferred::~EndingSignalsDeferred() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 void RemoveTemporariesOn(int signal)
 {

@@ -10,12 +10,28 @@
 
 #include <QByteArray>
 
+#include <csignal>
+
 namespace starbridge::transfer {
 
 // Remembers `name` until Forget; the signals above are taken over on the first call. Returns the
 // place to Forget, or -1 when the name could not be remembered (too long, or too many at once).
 int RememberTemporary(const QByteArray& name);
 void ForgetTemporary(int place);
+
+// Holds back the signals above in this thread while it lives. A file created and then remembered
+// under it cannot be left behind by a signal that comes in between: the signal waits until the
+// name is known, then removes the file as usual.
+class EndingSignalsDeferred {
+public:
+    EndingSignalsDeferred();
+    ~EndingSignalsDeferred();
+    EndingSignalsDeferred(const EndingSignalsDeferred&) = delete;
+    EndingSignalsDeferred& operator=(const EndingSignalsDeferred&) = delete;
+
+private:
+    sigset_t before_;
+};
 
 // Makes `signal` remove every remembered file and then take its default action. Safe inside a
 // signal handler, which is how a handler that catches a signal once passes on the next one.

@@ -6,10 +6,15 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "transfer/file_name.h"
 #include "transfer/mode_data.h"
 #include "transfer/settings_file.h"
+#include "transfer/signal_cleanup.h"
 #include "support/small_disk.h"
 #include "transfer_fixture.h"
 
@@ -422,6 +427,29 @@ private slots:
         struct stat status {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
         QCOMPARE(QString::number(status.st_mode & 07777, 8), QString::number(finalMode, 8));
+    }
+
+    // A signal that comes after the temporary file is created but before its name is remembered
+    // waits for the name, then removes the file and ends the program as it would have anyway.
+    void signalBetweenCreatingAndRememberingRemovesTheFile()
+    {
+        const QByteArray name = QFile::encodeName(folder().filePath("codes.bin.tmp"));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            {
+                const EndingSignalsDeferred deferred;
+                ::close(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+                ::raise(SIGUSR1);  // one the test library leaves alone
+                RememberTemporary(name);
+            }
+            ::_exit(0);  // only if the signal was lost
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGUSR1);
+        QVERIFY(!QFile::exists(QFile::decodeName(name)));
     }
 
     // A pipe is read until its writer closes it; while no writer has come, the front end is
