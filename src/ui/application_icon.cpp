@@ -28,8 +28,10 @@ constexpr auto Drawings = std::to_array<Drawing>({
     {1 << 16, ":/icons/starbridge.svg"},
 });
 
-// The sizes the desktop is offered, as the icon theme holds them.
-constexpr auto OfferedSizes = std::to_array({16, 24, 32, 48, 64, 128, 256});
+// The sizes the window system is offered for the window, up to what task bars and window
+// switchers show. The icon theme also holds 256 px, which desktops take from there through the
+// desktop entry; drawing it for the window too cost a twentieth of the start.
+constexpr auto OfferedSizes = std::to_array({16, 24, 32, 48, 64, 128});
 
 // The pictures drawn lately and the drawings they were drawn from. The window system asks for
 // every offered size twice while it makes a window (as the window is made, and as its icon is

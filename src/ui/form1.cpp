@@ -105,6 +105,8 @@ Form1::Form1(CommandPort& port, Prompts& prompts, BlockedWait& wait, ProgramEndi
         auto* panel = new RemotePanel(description, layout_);  // it takes its place from its description
         remoteAreas_[static_cast<std::size_t>(description.remoteListItem)] = panel;
         panels_.push_back(panel);
+        if (description.remoteListItem == Remote1)  // the remote the window opens with
+            panel->StartReadingDrawing();
         connect(panel, &RemotePanel::cellClicked, this, [this, panel](int cell) {
             guard_.Run([this, panel, cell] {
                 panel->HighlightCell(cell);

@@ -52,24 +52,32 @@ RemotePanel::RemotePanel(const PanelDescription& description, QWidget* parent)
 // Most runs show one or two of the four remotes: each reads its drawing and makes its cells when
 // it is shown, and lets them go when another remote takes its place. What the cells show (the
 // chosen one, the keyboard's current one) is kept by the panel across that.
-void RemotePanel::EnsureDrawn()
+void RemotePanel::StartReadingDrawing()
 {
     if (picture_)
         return;
-    const PanelDescription& description = description_;
     picture_ = std::make_unique<QSvgRenderer>();
-    if (!picture_->load(QString::fromLatin1(description.picture)))
+    reading_ = std::async(std::launch::async, [drawing = picture_.get(), resource = description_.picture] {
+        return drawing->load(QString::fromLatin1(resource));
+    });
+}
+
+void RemotePanel::EnsureDrawn()
+{
+    StartReadingDrawing();
+    if (!reading_.valid())
+        return;  // read and drawn before
+    const PanelDescription& description = description_;
+    if (!reading_.get())
         qWarning("remote picture %s cannot be read", description.picture);
-    backgroundBounds_ = placeInPanel(BackgroundElement());
+    backgroundBounds_ = placeInPanel(description.body);
 
     cells_.reserve(static_cast<size_t>(description.cellCount));
     for (int index = description.firstCell; index < description.firstCell + description.cellCount; ++index) {
         const QString element = KeyElement(index);
-        QRectF bounds;
-        if (picture_->elementExists(element))
-            bounds = placeInPanel(element);
-        else
+        if (!picture_->elementExists(element))
             qWarning("remote picture %s has no %s", description.picture, qPrintable(element));
+        const QRectF bounds = placeInPanel(description.keyPlaces[static_cast<size_t>(index - description.firstCell)]);
         auto* cell = new RemoteCell(*picture_, element, bounds, this);
         cell->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(description.cellArray)).arg(index));
         cell->setAccessibleName(SpokenName(description_, index));
@@ -90,6 +98,9 @@ void RemotePanel::ForgetDrawing()
 {
     if (!picture_)
         return;
+    if (reading_.valid())
+        reading_.wait();  // read for a panel that was not shown after all
+    reading_ = {};
     for (RemoteCell* each : cells_)
         delete each;
     cells_.clear();
@@ -270,9 +281,8 @@ bool RemotePanel::alwaysHidden(int index) const
 
 // The drawing's units are mapped onto the panel, so a drawing of the panel's pixel size is
 // drawn one unit to a pixel.
-QRectF RemotePanel::placeInPanel(const QString& element) const
+QRectF RemotePanel::placeInPanel(const QRectF& inDrawing) const
 {
-    const QRectF inDrawing = picture_->transformForElement(element).mapRect(picture_->boundsOnElement(element));
     const QRectF view = picture_->viewBoxF();
     if (view.isEmpty())
         return inDrawing;

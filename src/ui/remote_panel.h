@@ -7,6 +7,7 @@
 
 #include <QSvgRenderer>
 #include <QWidget>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     int currentCell() const { return current_; }
     // Where the ring is drawn around the current cell, in the panel's coordinates.
     QRect focusRing() const;
+    // Begins reading the drawing on another thread, for a panel that the window will show when it
+    // opens: the rest of the window is built and the receiver probed meanwhile, and showing the
+    // panel waits only for what is left of the reading.
+    void StartReadingDrawing();
 
 signals:
     // A click only reports the cell: the window decides whether it selects the key and then
@@ -60,12 +65,13 @@ private:
     QRect cellBounds(int index) const;
     RemoteCell* cell(int index) const;
     bool alwaysHidden(int index) const;
-    QRectF placeInPanel(const QString& element) const;
+    QRectF placeInPanel(const QRectF& inDrawing) const;
 
     PanelDescription description_;
     static constexpr int NoCell = -1;
 
     std::unique_ptr<QSvgRenderer> picture_;  // while shown
+    std::future<bool> reading_;  // into picture_, which nothing else touches until it is done
     QRectF backgroundBounds_;
     std::vector<RemoteCell*> cells_;
     int current_ = 0;

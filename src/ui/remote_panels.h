@@ -2,6 +2,7 @@
 // key each cell selects.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <span>
 
@@ -33,6 +34,11 @@ struct PanelDescription {
     // What is printed on each cell's key in the drawing, from the first cell on, in UTF-8:
     // its text, or for a key with a symbol the symbol's meaning.
     std::span<const char* const> printedNames;
+    // Where the drawing draws the remote's body and each cell's key, in the drawing's units: the
+    // bounds the drawing itself gives (a test holds them to it), written down because asking the
+    // drawing lays out every label's text and costs a tenth of the start.
+    QRectF body;
+    std::span<const QRectF> keyPlaces;
 };
 
 // The four panels in the order of the remote list (its items 0, 1, 2 and 4; item 3 is the key

@@ -231,6 +231,35 @@ private slots:
         }
     }
 
+    // The places the panel keeps for the body and the keys are where the drawing draws them: an
+    // edited drawing with stale places would put cells beside their keys.
+    void keptPlacesAreTheDrawingsOwn_data() { panels(); }
+
+    void keptPlacesAreTheDrawingsOwn()
+    {
+        QFETCH(int, panelNumber);
+        const PanelFixture f(panelNumber);
+        QSvgRenderer drawing(QString::fromLatin1(f.description.picture));
+        QVERIFY(drawing.isValid());
+        const auto drawn = [&drawing](const QString& element) {
+            return drawing.transformForElement(element).mapRect(drawing.boundsOnElement(element));
+        };
+        const auto near = [](const QRectF& a, const QRectF& b) {
+            constexpr qreal Slack = 0.01;  // the drawing's arcs come back as curves, a hair off
+            return std::abs(a.left() - b.left()) < Slack && std::abs(a.top() - b.top()) < Slack &&
+                   std::abs(a.right() - b.right()) < Slack && std::abs(a.bottom() - b.bottom()) < Slack;
+        };
+        QVERIFY(near(f.description.body, drawn(QStringLiteral("background"))));
+        for (int cell = f.description.firstCell; cell < f.description.firstCell + f.description.cellCount; ++cell) {
+            const QRectF kept = f.description.keyPlaces[static_cast<std::size_t>(cell - f.description.firstCell)];
+            const QRectF key = drawn(QStringLiteral("key-%1").arg(cell));
+            QVERIFY2(near(kept, key), qPrintable(QStringLiteral("cell %1: kept %2,%3 %4x%5, drawn %6,%7 %8x%9")
+                                                     .arg(cell).arg(kept.x()).arg(kept.y()).arg(kept.width())
+                                                     .arg(kept.height()).arg(key.x()).arg(key.y()).arg(key.width())
+                                                     .arg(key.height())));
+        }
+    }
+
     // Each cell draws its key raised, and hiding it shows something else: the key pressed.
     void hidingACellShowsItsKeyPressed_data() { panels(); }
 
