@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 #include <limits>
+#include <system_error>
 
 #include "focus_mark_style.h"
 #include "language/language.h"
@@ -57,9 +58,14 @@ void RemotePanel::StartReadingDrawing()
     if (picture_)
         return;
     picture_ = std::make_unique<QSvgRenderer>();
-    reading_ = std::async(std::launch::async, [drawing = picture_.get(), resource = description_.picture] {
+    const auto read = [drawing = picture_.get(), resource = description_.picture] {
         return drawing->load(QString::fromLatin1(resource));
-    });
+    };
+    try {
+        reading_ = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        reading_ = std::async(std::launch::deferred, read);  // no thread to be had: read when shown
+    }
 }
 
 void RemotePanel::EnsureDrawn()
